@@ -1,0 +1,104 @@
+#pragma once
+// Every live GameObject, the lifecycle calls into their components, and the clocks that wake
+// routines and scheduled calls. Objects are owned here; everything else holds Refs.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/routines/CallScheduler.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+class Engine;
+
+class World {
+ public:
+  explicit World(Engine& engine);
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  Engine& engine() const { return engine_; }
+
+  // Makes an active object; under `parent` when given (local pose at identity).
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Copies `original` with its children and components (names get "(Clone)" on the copy's root);
+  // references inside the copied hierarchy point to the copies.
+  GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+  // Destroys at the end of this frame, or after `seconds` of scaled time.
+  void Destroy(GameObject& object, float seconds = 0.0f);
+  void Destroy(Component& component, float seconds = 0.0f);
+  // Keeps a root object (with its children) alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
+  bool IsPersistent(const GameObject& object) const;
+
+  // Finds an active object by name, or by a "Root/Child" path from a root.
+  GameObject* Find(std::string_view nameOrPath) const;
+  // Finds an object by path from a root, active or not.
+  GameObject* FindByPath(std::string_view path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_)
+      if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> result;
+    for (const auto& o : objects_)
+      if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
+        for (auto* t : o->GetComponents<T>()) result.push_back(t);
+    return result;
+  }
+  std::vector<GameObject*> RootObjects() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  RoutineScheduler& routines() { return routines_; }
+  CallScheduler& calls() { return calls_; }
+
+  // Frame phases, called by the engine's frame loop in this order.
+  void StartPending();
+  void FixedUpdate();
+  void Update();
+  void LateUpdate();
+  void DestroyPending();
+
+  // Destroys every object that does not survive scene loads, right away (scene change).
+  void DestroyScene();
+  // Destroys everything (engine shutdown).
+  void Clear();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  // Activation changes, from GameObject::SetActive and Component::SetEnabled.
+  void OnActivated(GameObject& object);
+  void OnDeactivated(GameObject& object);
+  void OnComponentAttached(Component& component);
+  void OnComponentEnabledChanged(Component& component);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void MarkDestroyPending(GameObject& object);
+  template <class Fn>
+  void ForEachLive(Fn&& fn);
+
+  Engine& engine_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // every attached component, in attach order
+  std::vector<Object*> destroyQueue_;
+  RoutineScheduler routines_;
+  CallScheduler calls_;
+  bool clearing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The developer log: information, warnings and errors, to the console and to a log file.
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
+
+// "debug", "info", "warning", "error", "off"; nullopt-like false on an unknown word.
+bool ParseLogLevel(std::string_view text, LogLevel& out);
+const char* LogLevelName(LogLevel level);
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, const std::string&)>;
+
+  Log() = default;
+  Log(const Log&) = delete;
+  Log& operator=(const Log&) = delete;
+
+  void Info(std::string_view message) { Write(LogLevel::Info, message); }
+  void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+  void Error(std::string_view message) { Write(LogLevel::Error, message); }
+  void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
+  void Write(LogLevel level, std::string_view message);
+
+  // Lines below this level are not printed to the console (the file gets Info and above).
+  void SetConsoleLevel(LogLevel level) { consoleLevel_ = level; }
+  LogLevel consoleLevel() const { return consoleLevel_; }
+  // Appends to this file from now on; false if it cannot be opened (the console still works).
+  bool OpenFile(const std::string& path);
+  // Extra receivers (tests, the debug overlay).
+  void AddSink(Sink sink) { sinks_.push_back(std::move(sink)); }
+
+  // The lines written so far at Info and above, kept for tests and scripts.
+  const std::vector<std::pair<LogLevel, std::string>>& history() const { return history_; }
+  bool Contains(std::string_view text) const;
+  void ClearHistory() { history_.clear(); }
+
+ private:
+  std::mutex mutex_;
+  LogLevel consoleLevel_ = LogLevel::Info;
+  std::ofstream file_;
+  std::vector<Sink> sinks_;
+  std::vector<std::pair<LogLevel, std::string>> history_;
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+
+void RegisterUiComponents(Registry& /*registry*/) {}
+
+}  // namespace engine
