@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/TestEngine.h"
+
+using namespace engine;
+
+namespace {
+
+// Writes every hook it receives into a shared journal, "name.Hook".
+struct Recorder : Component {
+  std::vector<std::string>* journal = nullptr;
+  std::string label;
+  Recorder(std::vector<std::string>* j, std::string l) : journal(j), label(std::move(l)) {}
+  void Note(const char* hook) { journal->push_back(label + "." + hook); }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+}  // namespace
+
+TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenFixedUpdateLateUpdate) {
+  testing_support::TestEngine e;
+  std::vector<std::string> journal;
+  GameObject& a = e->world().CreateObject("A");
+  a.AddComponent<Recorder>(&journal, "a");
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  e->Frame(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                               "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, AwakeWaitsForActivationAndRunsOnce) {
+  testing_support::TestEngine e;
+  std::vector<std::string> journal;
+  GameObject& parent = e->world().CreateObject("P");
+  GameObject& child = e->world().CreateObject("C", &parent.transform());
+  parent.SetActive(false);
+  child.AddComponent<Recorder>(&journal, "c");
+  EXPECT_TRUE(journal.empty());
+  parent.SetActive(true);
+  parent.SetActive(false);
+  parent.SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable"}));
+}
+
+TEST(Lifecycle, DisabledComponentIsAwokenButNotUpdated) {
+  testing_support::TestEngine e;
+  std::vector<std::string> journal;
+  GameObject& a = e->world().CreateObject("A");
+  a.SetActive(false);
+  auto& r = a.AddComponent<Recorder>(&journal, "a");
+  r.SetEnabled(false);
+  a.SetActive(true);
+  e->Frame(0.02f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake"}));
+  r.SetEnabled(true);
+  e->Frame(0.01f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST(Lifecycle, DestructionHappensAtTheEndOfTheFrame) {
+  testing_support::TestEngine e;
+  std::vector<std::string> journal;
+  GameObject& a = e->world().CreateObject("A");
+  auto& r = a.AddComponent<Recorder>(&journal, "a");
+  Ref<GameObject> objectRef(a);
+  Ref<Recorder> componentRef(r);
+  e->Frame(0.01f);
+  journal.clear();
+  e->world().Destroy(a);
+  EXPECT_TRUE(objectRef) << "still there until the frame ends";
+  e->Frame(0.01f);
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(e->world().Find("A"), nullptr);
+}
+
+TEST(Lifecycle, DelayedDestroyWaitsScaledSeconds) {
+  testing_support::TestEngine e;
+  GameObject& a = e->world().CreateObject("A");
+  Ref<GameObject> ref(a);
+  e->world().Destroy(a, 1.0f);
+  e.Frames(59);
+  EXPECT_TRUE(ref);
+  e.Frames(2);
+  EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, DestroyingAParentDestroysChildrenAndSparesSiblings) {
+  testing_support::TestEngine e;
+  GameObject& root = e->world().CreateObject("Root");
+  GameObject& child = e->world().CreateObject("Child", &root.transform());
+  GameObject& other = e->world().CreateObject("Other");
+  Ref<GameObject> childRef(child), otherRef(other);
+  e->world().Destroy(root);
+  e->Frame(0.01f);
+  EXPECT_FALSE(childRef);
+  EXPECT_TRUE(otherRef);
+}
+
+TEST(Lifecycle, FixedStepsFollowScaledTimeWithAnAccumulator) {
+  testing_support::TestEngine e;
+  std::vector<std::string> journal;
+  e->world().CreateObject("A").AddComponent<Recorder>(&journal, "a");
+  auto fixedSteps = [&] {
+    auto n = std::count(journal.begin(), journal.end(), "a.FixedUpdate");
+    journal.clear();
+    return n;
+  };
+  e->Frame(0.05f);  // two steps, 0.01 s carried over
+  EXPECT_EQ(fixedSteps(), 2);
+  e->Frame(0.01f);  // 0.02 accumulated: one step
+  EXPECT_EQ(fixedSteps(), 1);
+  e->time().SetTimeScale(0.0f);
+  e->Frame(0.5f);
+  EXPECT_EQ(fixedSteps(), 0) << "no physics while paused";
+}
+
+TEST(Find, ByNameSeesOnlyActiveObjectsAndByPathSeesAll) {
+  testing_support::TestEngine e;
+  GameObject& canvas = e->world().CreateObject("Canvas");
+  GameObject& panel = e->world().CreateObject("Panel", &canvas.transform());
+  panel.SetTag("Player");
+  EXPECT_EQ(e->world().Find("Panel"), &panel);
+  EXPECT_EQ(e->world().Find("Canvas/Panel"), &panel);
+  EXPECT_EQ(e->world().FindWithTag("Player"), &panel);
+  panel.SetActive(false);
+  EXPECT_EQ(e->world().Find("Panel"), nullptr);
+  EXPECT_EQ(e->world().FindWithTag("Player"), nullptr);
+  EXPECT_EQ(e->world().FindByPath("Canvas/Panel"), &panel);
+}
