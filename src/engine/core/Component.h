@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ struct Collision;
 class Engine;
 class GameObject;
 class Transform;
-class Time;
 class World;
 
 class Component : public Object {

@@ -38,8 +38,10 @@ void RoutineScheduler::Resume(Entry& e) {
   e.handle.resume();
   --depth_;
   e.running = false;
+  bool ended = e.handle.done();
   if (auto error = e.handle.promise().exception) {
     e.handle.promise().exception = nullptr;
+    ended = true;
     try {
       std::rethrow_exception(error);
     } catch (const std::exception& ex) {
@@ -48,10 +50,8 @@ void RoutineScheduler::Resume(Entry& e) {
     } catch (...) {
       log_.Error("unknown exception in a routine");
     }
-    e.stopped = true;
   }
-  if (e.handle.done()) e.stopped = true;
-  if (e.stopped) {
+  if (ended || e.stopped) {
     Kill(e);
     return;
   }
@@ -67,6 +67,7 @@ void RoutineScheduler::Arm(Entry& e) {
 }
 
 void RoutineScheduler::Kill(Entry& e) {
+  if (!e.stopped) ++finished_;
   e.stopped = true;
   if (e.running || !e.handle) return;  // destroyed once it suspends
   e.handle.destroy();
@@ -76,25 +77,25 @@ void RoutineScheduler::Kill(Entry& e) {
 bool RoutineScheduler::Due(const Entry& e, RoutineWait::Kind phase) const {
   using K = RoutineWait::Kind;
   if (e.stopped || e.running || !e.handle) return false;
-  if (!e.ownerRef) return false;
-  switch (phase) {
-    case K::FixedStep: return e.kind == K::FixedStep;
-    case K::EndOfFrame: return e.kind == K::EndOfFrame;
-    default: break;
-  }
-  // After Update: only waits begun in an earlier frame, as a game engine does.
-  if (e.sinceFrame >= time_.frameCount()) return false;
-  switch (e.kind) {
-    case K::NextFrame:
-    case K::None: return true;
-    case K::ScaledSeconds: return time_.time() + kSlack >= e.resumeAt;
-    case K::RealSeconds: return time_.unscaledTime() + kSlack >= e.resumeAt;
-    case K::Until: {
-      const auto& condition = e.handle.promise().wait.condition;
-      return !condition || condition();
+  bool due = false;
+  if (phase == K::FixedStep || phase == K::EndOfFrame) {
+    due = e.kind == phase;
+  } else if (e.sinceFrame < time_.frameCount()) {  // after Update: only waits begun in an earlier frame
+    switch (e.kind) {
+      case K::NextFrame:
+      case K::None: due = true; break;
+      case K::ScaledSeconds: due = time_.time() + kSlack >= e.resumeAt; break;
+      case K::RealSeconds: due = time_.unscaledTime() + kSlack >= e.resumeAt; break;
+      case K::Until: due = true; break;  // the condition is asked below, once the owner is known to live
+      default: break;
     }
-    default: return false;
   }
+  if (!due || !e.ownerRef) return false;
+  if (e.kind == K::Until) {
+    const auto& condition = e.handle.promise().wait.condition;
+    return !condition || condition();
+  }
+  return true;
 }
 
 void RoutineScheduler::ResumeDue(RoutineWait::Kind phase) {
@@ -104,7 +105,7 @@ void RoutineScheduler::ResumeDue(RoutineWait::Kind phase) {
     Entry& e = *entries_[i];
     if (Due(e, phase)) Resume(e);
   }
-  if (depth_ == 0) Compact();
+  if (depth_ == 0 && finished_ > 0) Compact();
 }
 
 void RoutineScheduler::ResumeAfterFixedStep() { ResumeDue(RoutineWait::Kind::FixedStep); }
@@ -112,13 +113,15 @@ void RoutineScheduler::ResumeAfterUpdate() { ResumeDue(RoutineWait::Kind::NextFr
 void RoutineScheduler::ResumeAtEndOfFrame() { ResumeDue(RoutineWait::Kind::EndOfFrame); }
 
 void RoutineScheduler::Compact() {
+  finished_ = 0;
   std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
     if (!e->ownerRef && e->handle && !e->running) {  // owner gone without a stop
       e->handle.destroy();
       e->handle = {};
       e->stopped = true;
     }
-    return e->stopped && !e->handle;
+    const bool gone = e->stopped && !e->handle;
+    return gone;
   });
 }
 

@@ -60,6 +60,7 @@ class RoutineScheduler {
   std::vector<std::unique_ptr<Entry>> entries_;
   RoutineId nextId_ = 1;
   int depth_ = 0;
+  size_t finished_ = 0;  // stopped since the last compaction
 };
 
 }  // namespace engine
