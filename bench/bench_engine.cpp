@@ -39,9 +39,8 @@ void BM_FrameWithActiveComponents(benchmark::State& state) {
   e.Frame(1.0f / 60.0f);
   for (auto _ : state) e.Frame(1.0f / 60.0f);
   state.counters["components"] = count;
-  state.counters["ns_per_component"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithActiveComponents)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "game/GameLibrary.h"
 #include "engine/scene/Registry.h"
+#include "game/GameLibrary.h"
 
 namespace testing_support {
 

@@ -19,9 +19,8 @@ std::shared_ptr<T> AssetByName(Assets& assets, std::string_view name) {
 }  // namespace detail
 
 template <class T>
-struct FieldCodec<std::shared_ptr<T>,
-                  std::enable_if_t<std::is_same_v<T, AudioClip> || std::is_same_v<T, Texture> ||
-                                   std::is_same_v<T, Sprite> || std::is_same_v<T, Mesh>>> {
+struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_same_v<T, AudioClip> || std::is_same_v<T, Texture> ||
+                                                       std::is_same_v<T, Sprite> || std::is_same_v<T, Mesh>>> {
   static nlohmann::json Write(const std::shared_ptr<T>& asset) {
     return asset ? nlohmann::json(asset->name) : nlohmann::json(nullptr);
   }

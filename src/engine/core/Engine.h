@@ -31,7 +31,7 @@ struct EngineConfig {
   std::string contentDir;  // scenes, prefabs and assets; empty for "content"
   std::uint64_t seed = 1;
   bool headless = true;
-  bool logToFile = true;   // busgame.log in the data folder
+  bool logToFile = true;  // busgame.log in the data folder
   LogLevel consoleLogLevel = LogLevel::Info;
 };
 

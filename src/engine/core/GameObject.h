@@ -97,8 +97,7 @@ class GameObject : public Object {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto* c : GetComponents<T>()) out.push_back(c);
-    for (Transform* child : transform_.children())
-      child->gameObject().CollectInChildren(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(out, includeInactive);
   }
 
   World* world_;

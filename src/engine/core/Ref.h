@@ -35,8 +35,7 @@ class Ref {
   Ref(T* object) { Reset(object); }
   Ref(T& object) { Reset(&object); }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   void Reset(T* object = nullptr) {
     if (object == nullptr || object->IsDestroyed()) {

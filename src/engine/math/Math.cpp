@@ -91,7 +91,8 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   if (glm::length(forward) < 1e-6f) return glm::quat(1, 0, 0, 0);
   const glm::vec3 f = glm::normalize(forward);
   glm::vec3 r = glm::cross(up, f);
-  if (glm::length(r) < 1e-6f) r = glm::cross(std::fabs(f.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0), f);  // up along forward
+  if (glm::length(r) < 1e-6f)
+    r = glm::cross(std::fabs(f.z) < 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(1, 0, 0), f);  // up along forward
   r = glm::normalize(r);
   const glm::vec3 u = glm::cross(f, r);
   return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));

@@ -21,8 +21,8 @@ class Device {
   int screenHeight = 720;
   float dpi = 96.0f;
   float resolutionScale = 1.0f;
-  int qualityLevel = 2;  // 0 low, 1 medium, 2 high
-  int sleepTimeout = -1; // -1 never sleep, -2 system setting
+  int qualityLevel = 2;   // 0 low, 1 medium, 2 high
+  int sleepTimeout = -1;  // -1 never sleep, -2 system setting
   float masterVolume = 1.0f;
 
   // Opens an http or https address in the user's browser, without a shell. Returns false for any

@@ -9,9 +9,11 @@ constexpr size_t kHistoryLimit = 10000;  // keeps a long headless run from growi
 }
 
 bool ParseLogLevel(std::string_view text, LogLevel& out) {
-  static constexpr std::pair<std::string_view, LogLevel> kNames[] = {
-      {"debug", LogLevel::Debug}, {"info", LogLevel::Info},   {"warning", LogLevel::Warning},
-      {"error", LogLevel::Error}, {"off", LogLevel::Off}};
+  static constexpr std::pair<std::string_view, LogLevel> kNames[] = {{"debug", LogLevel::Debug},
+                                                                     {"info", LogLevel::Info},
+                                                                     {"warning", LogLevel::Warning},
+                                                                     {"error", LogLevel::Error},
+                                                                     {"off", LogLevel::Off}};
   for (const auto& [name, level] : kNames)
     if (name == text) {
       out = level;

@@ -33,7 +33,8 @@ void CallScheduler::RunDue() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+  std::sort(due.begin(), due.end(),
+            [](const Call& a, const Call& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
   for (auto& c : due) {
     if (c.owned && !c.owner) continue;  // its component is gone
     c.call();

@@ -23,8 +23,8 @@ using RoutineId = std::uint64_t;
 struct RoutineWait {
   enum class Kind { None, NextFrame, ScaledSeconds, RealSeconds, Until, EndOfFrame, FixedStep };
   Kind kind = Kind::None;
-  double seconds = 0.0;              // requested duration (seconds kinds)
-  std::function<bool()> condition;   // Until
+  double seconds = 0.0;             // requested duration (seconds kinds)
+  std::function<bool()> condition;  // Until
 };
 
 class Routine {
@@ -77,9 +77,7 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Waits `seconds` of scaled game time (stands still while the time scale is 0).
-inline detail::WaitAwaiter WaitForSeconds(double seconds) {
-  return {{RoutineWait::Kind::ScaledSeconds, seconds, {}}};
-}
+inline detail::WaitAwaiter WaitForSeconds(double seconds) { return {{RoutineWait::Kind::ScaledSeconds, seconds, {}}}; }
 // Waits `seconds` of real time, whatever the time scale.
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
   return {{RoutineWait::Kind::RealSeconds, seconds, {}}};

@@ -42,8 +42,8 @@ class RoutineScheduler {
     Ref<Component> ownerRef;
     Routine::Handle handle;
     RoutineWait::Kind kind = RoutineWait::Kind::None;
-    double resumeAt = 0.0;       // scaled or real time, by kind
-    std::int64_t sinceFrame = 0; // frame in which it suspended
+    double resumeAt = 0.0;        // scaled or real time, by kind
+    std::int64_t sinceFrame = 0;  // frame in which it suspended
     bool stopped = false;
     bool running = false;
   };

@@ -31,8 +31,8 @@ struct Recorder : Component {
 }  // namespace
 
 TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenFixedUpdateLateUpdate) {
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
-  std::vector<std::string> journal;
   GameObject& a = e->world().CreateObject("A");
   a.AddComponent<Recorder>(&journal, "a");
   EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -42,8 +42,8 @@ TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenFixedUpdateLateUpdate) {
 }
 
 TEST(Lifecycle, AwakeWaitsForActivationAndRunsOnce) {
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
-  std::vector<std::string> journal;
   GameObject& parent = e->world().CreateObject("P");
   GameObject& child = e->world().CreateObject("C", &parent.transform());
   parent.SetActive(false);
@@ -56,8 +56,8 @@ TEST(Lifecycle, AwakeWaitsForActivationAndRunsOnce) {
 }
 
 TEST(Lifecycle, DisabledComponentIsAwokenButNotUpdated) {
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
-  std::vector<std::string> journal;
   GameObject& a = e->world().CreateObject("A");
   a.SetActive(false);
   auto& r = a.AddComponent<Recorder>(&journal, "a");
@@ -71,8 +71,8 @@ TEST(Lifecycle, DisabledComponentIsAwokenButNotUpdated) {
 }
 
 TEST(Lifecycle, DestructionHappensAtTheEndOfTheFrame) {
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
-  std::vector<std::string> journal;
   GameObject& a = e->world().CreateObject("A");
   auto& r = a.AddComponent<Recorder>(&journal, "a");
   Ref<GameObject> objectRef(a);
@@ -112,8 +112,8 @@ TEST(Lifecycle, DestroyingAParentDestroysChildrenAndSparesSiblings) {
 }
 
 TEST(Lifecycle, FixedStepsFollowScaledTimeWithAnAccumulator) {
+  std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
-  std::vector<std::string> journal;
   e->world().CreateObject("A").AddComponent<Recorder>(&journal, "a");
   auto fixedSteps = [&] {
     auto n = std::count(journal.begin(), journal.end(), "a.FixedUpdate");

@@ -60,7 +60,8 @@ TEST(EulerAngles, RoundTripThroughQuaternions) {
   const glm::vec3 cases[] = {{0, 0, 0}, {10, 20, 30}, {0, 270, 0}, {45, 0, 0}, {350, 180, 5}};
   for (const auto& angles : cases) {
     const glm::quat q = math::Euler(angles);
-    EXPECT_LT(math::Angle(q, math::Euler(math::EulerAngles(q))), 1e-2f) << angles.x << "," << angles.y << "," << angles.z;
+    EXPECT_LT(math::Angle(q, math::Euler(math::EulerAngles(q))), 1e-2f)
+        << angles.x << "," << angles.y << "," << angles.z;
   }
 }
 

@@ -45,8 +45,9 @@ TEST(DataFolderNames, RefuseAnythingThatLeavesTheFolder) {
   const struct {
     const char* name;
     bool safe;
-  } cases[] = {{"SaveFile.json", true}, {"../SaveFile.json", false}, {"a/b", false}, {"..", false},
-               {"", false},             {"a\\b", false},             {".hidden", true}};
+  } cases[] = {
+      {"SaveFile.json", true}, {"../SaveFile.json", false}, {"a/b", false}, {"..", false}, {"", false}, {"a\\b", false},
+      {".hidden", true}};
   for (const auto& c : cases) EXPECT_EQ(DataFolder::IsSafeName(c.name), c.safe) << c.name;
   testing_support::TempFolder folder;
   DataFolder data(folder.path());
@@ -97,8 +98,9 @@ TEST(DeviceWebAddresses, OnlyHttpAndHttpsReachTheOpener) {
   const struct {
     const char* url;
     bool opens;
-  } cases[] = {{"https://example.org/privacy", true}, {"http://example.org", true}, {"HTTPS://example.org", true},
-               {"file:///etc/passwd", false},         {"javascript:alert(1)", false}, {"https://a b", false},
+  } cases[] = {{"https://example.org/privacy", true}, {"http://example.org", true},
+               {"HTTPS://example.org", true},         {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false},        {"https://a b", false},
                {"https://x\n--flag", false},          {"", false}};
   for (const auto& c : cases) EXPECT_EQ(device.OpenURL(c.url), c.opens) << c.url;
   EXPECT_EQ(opened.size(), 3u);

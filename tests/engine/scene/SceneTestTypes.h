@@ -1,0 +1,145 @@
+#pragma once
+// Small components for the scene loader tests, registered under Test* names next to the game's own,
+// and a fixture that prepares and builds scene text in a headless engine.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene/ActionList.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneLoader.h"
+#include "support/TestEngine.h"
+
+namespace scene_test {
+
+// Value fields and operations.
+struct TestDoor : engine::Component {
+  float speed = 1.0f;
+  int count = 0;
+  bool open = false;
+  std::string label;
+  glm::vec3 offset{0.0f};
+  std::vector<int> codes;
+  void Open(int times) {
+    count += times;
+    open = true;
+  }
+  void Close() { open = false; }
+};
+
+// References of every kind; Awake notes what it found, to show they are set before any callback.
+struct TestLinker : engine::Component {
+  engine::Ref<engine::GameObject> target;
+  engine::Ref<TestDoor> door;
+  std::vector<engine::Ref<engine::GameObject>> stops;
+  std::vector<engine::Ref<TestDoor>> doors;
+  bool awoken = false;
+  std::string awakeTargetName;
+  bool awakeTargetActive = false;
+  std::string awakeDoorLabel;
+  size_t awakeDoorCount = 0;
+  void Awake() override {
+    awoken = true;
+    if (auto* t = target.Get()) {
+      awakeTargetName = t->name();
+      awakeTargetActive = t->activeInHierarchy();
+    }
+    if (auto* d = door.Get()) awakeDoorLabel = d->label;
+    for (const auto& d : doors) awakeDoorCount += d ? 1 : 0;
+  }
+};
+
+// A button-like component with a wired action list.
+struct TestButton : engine::Component {
+  engine::ActionList onClick;
+};
+
+// Leaves a line in the log when awoken: a failed build must never wake anything.
+struct TestProbe : engine::Component {
+  void Awake() override { engine().log().Info("TestProbe awake: " + gameObject().Path()); }
+};
+
+inline void RegisterTestTypes(engine::Registry& registry) {
+  registry.Add<TestDoor>("TestDoor")
+      .Field("speed", &TestDoor::speed)
+      .Field("count", &TestDoor::count)
+      .Field("open", &TestDoor::open)
+      .Field("label", &TestDoor::label)
+      .Field("offset", &TestDoor::offset)
+      .Field("codes", &TestDoor::codes)
+      .Op("Open", &TestDoor::Open)
+      .Op("Close", &TestDoor::Close);
+  registry.Add<TestLinker>("TestLinker")
+      .Field("target", &TestLinker::target)
+      .Field("door", &TestLinker::door)
+      .Field("stops", &TestLinker::stops)
+      .Field("doors", &TestLinker::doors);
+  registry.Add<TestButton>("TestButton").Field("onClick", &TestButton::onClick);
+  registry.Add<TestProbe>("TestProbe");
+}
+
+// Joins the errors into one line for failure messages.
+inline std::string Describe(const std::vector<engine::LoadError>& errors) {
+  std::string out;
+  for (const auto& e : errors) out += e.ToString() + "\n";
+  return out;
+}
+
+class SceneFixture : public ::testing::Test {
+ protected:
+  explicit SceneFixture(engine::EngineConfig config = testing_support::TestConfig(""))
+      : e(std::move(config)) {
+    RegisterTestTypes(e->registry());
+  }
+
+  // Prepares and builds `text` as a file named `file`; the errors, empty on success.
+  std::vector<engine::LoadError> BuildText(const std::string& text, std::vector<engine::GameObject*>* roots = nullptr,
+                                           const std::string& file = "inline.json") {
+    std::vector<engine::LoadError> errors;
+    auto data = e->loader().PrepareText(file, text, errors);
+    if (data != nullptr) e->loader().Build(*data, nullptr, errors, roots);
+    if (data == nullptr && errors.empty()) ADD_FAILURE() << "PrepareText failed without saying why";
+    return errors;
+  }
+  engine::GameObject* At(const std::string& path) { return e->world().FindByPath(path); }
+  template <class T>
+  T* Get(const std::string& path) {
+    engine::GameObject* o = At(path);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+
+  testing_support::TestEngine e;
+};
+
+// Owns the temporary content folder; a base class so that it exists before the engine is made.
+struct ContentFolder {
+  testing_support::TempFolder content;
+};
+
+// A scene fixture whose content folder is a fresh temporary folder the test fills (broken files
+// that must never sit in the game's own content/).
+class TempContentFixture : private ContentFolder, public SceneFixture {
+ protected:
+  TempContentFixture() : SceneFixture(ConfigWithContent(content)) {}
+
+  static engine::EngineConfig ConfigWithContent(const testing_support::TempFolder& folder) {
+    engine::EngineConfig config = testing_support::TestConfig("");
+    config.contentDir = folder.path();
+    std::filesystem::create_directories(folder.path() + "/scenes");
+    std::filesystem::create_directories(folder.path() + "/prefabs");
+    return config;
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    std::ofstream(content.path() + "/" + relative, std::ios::binary) << text;
+  }
+  const std::string& contentDir() const { return content.path(); }
+};
+
+}  // namespace scene_test
