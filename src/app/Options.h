@@ -1,2 +1,41 @@
 #pragma once
-// The command line of busgame.
+// The command line of busgame: what a run should do, parsed into plain values.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Log.h"
+
+namespace app {
+
+struct Options {
+  bool headless = false;               // fixed 1/60 s frames, no window, no sound
+  std::string scene;                   // first scene; empty for "MainMenu" when it exists
+  std::optional<std::int64_t> frames;  // stop after this many frames
+  std::optional<double> seconds;       // stop after this many seconds of unscaled time
+  std::string script;                  // a script file to run (docs/scripting.md)
+  std::uint64_t seed = 1;              // the one random source's seed
+  std::string dataDir;                 // persistent data folder; empty: BUSGAME_DATA_DIR or the default
+  engine::LogLevel logLevel = engine::LogLevel::Info;
+};
+
+// What parsing decided. When `exitCode` is set the run is over before it begins: print `message`
+// (to stdout for --help, to stderr for a bad command line) and exit with it.
+struct ParsedOptions {
+  Options options;
+  std::optional<int> exitCode;
+  std::string message;
+  bool messageIsError = false;
+};
+
+// Parses argv the way main does, without printing or exiting: bad arguments give exit code 2 with
+// the reason and the usage text; --help gives exit code 0 with the usage text.
+ParsedOptions ParseOptions(int argc, const char* const* argv);
+
+// The data folder a run uses: --data-dir, else $BUSGAME_DATA_DIR, else the per-user default.
+std::string ResolveDataDir(const Options& options);
+// The content folder: $BUSGAME_CONTENT_DIR, else the source tree's content/.
+std::string ResolveContentDir();
+
+}  // namespace app

@@ -1,9 +1,39 @@
 #include "game/GameLibrary.h"
 
+#include <memory>
+
+#include "engine/core/Engine.h"
 #include "engine/scene/Registry.h"
+#include "game/ads/RegisterAdsComponents.h"
+#include "game/bus/RegisterBusComponents.h"
+#include "game/core/RegisterSoundComponents.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/level/RegisterLevelComponents.h"
+#include "game/modes/RegisterModesComponents.h"
+#include "game/world/passengers/RegisterPassengersComponents.h"
+#include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "packages/vehicle/RegisterVehicleComponents.h"
 
 namespace game {
 
-void RegisterGameComponents(engine::Registry& /*registry*/) {}
+void RegisterGameComponents(engine::Registry& registry) {
+  // Types that other components refer to come first, so that the references name them.
+  vehicle::RegisterVehicleComponents(registry);
+  RegisterSoundComponents(registry);
+  RegisterAdsComponents(registry);
+  RegisterBusComponents(registry);
+  RegisterModesComponents(registry);
+  RegisterPassengersComponents(registry);
+  RegisterRoadRulesComponents(registry);
+  RegisterLevelComponents(registry);
+}
+
+void StartGame(engine::Engine& engine) {
+  SaveData::Instance = std::make_unique<SaveData>();
+  SaveLoadManager::Use(engine.data(), engine.log());
+}
+
+void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }
 
 }  // namespace game

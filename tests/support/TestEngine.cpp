@@ -32,6 +32,8 @@ engine::EngineConfig TestConfig(const std::string& dataDir) {
   engine::EngineConfig config;
   config.dataDir = dataDir;
   config.contentDir = SourceDir() + "/content";
+  // No generated sounds: every clip is a placeholder of known length, whatever the synthesiser makes.
+  config.generatedDir.clear();
   config.headless = true;
   config.logToFile = false;
   config.consoleLogLevel = engine::LogLevel::Off;
@@ -40,12 +42,16 @@ engine::EngineConfig TestConfig(const std::string& dataDir) {
 
 TestEngine::TestEngine() : engine(std::make_unique<engine::Engine>(TestConfig(folder.path()))) {
   game::RegisterGameComponents(engine->registry());
+  game::StartGame(*engine);
 }
+
+TestEngine::~TestEngine() { game::StopGame(*engine); }
 
 TestEngine::TestEngine(engine::EngineConfig config) {
   if (config.dataDir.empty()) config.dataDir = folder.path();
   engine = std::make_unique<engine::Engine>(std::move(config));
   game::RegisterGameComponents(engine->registry());
+  game::StartGame(*engine);
 }
 
 }  // namespace testing_support

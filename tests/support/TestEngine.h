@@ -30,8 +30,12 @@ struct TestEngine {
   TempFolder folder;
   std::unique_ptr<engine::Engine> engine;
 
+  // Each test engine is a game session of its own: a fresh progress record saved in its folder.
   TestEngine();
   explicit TestEngine(engine::EngineConfig config);
+  ~TestEngine();
+  TestEngine(const TestEngine&) = delete;
+  TestEngine& operator=(const TestEngine&) = delete;
   engine::Engine& operator*() { return *engine; }
   engine::Engine* operator->() { return engine.get(); }
   // Runs frames of 1/60 s.

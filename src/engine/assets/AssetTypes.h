@@ -17,6 +17,7 @@ struct AudioClip {
   int channels = 1;
   std::vector<std::int16_t> samples;  // interleaved; empty for a placeholder
   std::string file;                   // where it was loaded from, if anywhere
+  bool placeholder = false;           // stands in for a missing or broken file (silent)
 };
 
 struct Texture {
@@ -24,6 +25,7 @@ struct Texture {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;  // width * height * 4, may be empty for a named placeholder
+  bool placeholder = false;        // stands in for a missing or broken file (1x1 white)
 };
 
 struct Sprite {
@@ -39,6 +41,7 @@ struct Mesh {
   std::vector<glm::vec2> uvs;
   std::vector<glm::vec4> colors;
   std::vector<std::uint32_t> indices;  // triangles
+  bool placeholder = false;            // stands in for a mesh no code has added (unit cube)
 };
 
 }  // namespace engine

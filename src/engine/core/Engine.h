@@ -29,6 +29,8 @@ class World;
 struct EngineConfig {
   std::string dataDir;     // persistent data folder; empty for the per-user default
   std::string contentDir;  // scenes, prefabs and assets; empty for "content"
+  // Assets the build generates (synthesised sounds, voices); searched after contentDir.
+  std::string generatedDir;
   std::uint64_t seed = 1;
   bool headless = true;
   bool logToFile = true;  // busgame.log in the data folder

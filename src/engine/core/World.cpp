@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -328,6 +329,34 @@ void World::DestroyScene() {
   for (GameObject* root : RootObjects())
     if (!root->persistent_) Destroy(*root);
   DestroyPending();
+}
+
+void World::ActivateTogether(const std::vector<GameObject*>& roots) {
+  for (GameObject* root : roots) root->activeSelf_ = true;
+  // An Awake may deactivate or destroy a later root; the checks see that.
+  for (GameObject* root : roots)
+    if (root->activeSelf_ && root->activeInHierarchy()) OnActivated(*root);
+}
+
+void World::DiscardObjectsSince(size_t mark) {
+  if (mark >= objects_.size()) return;
+  std::unordered_set<const GameObject*> discarded;
+  for (size_t i = mark; i < objects_.size(); ++i) {
+    discarded.insert(objects_[i].get());
+    objects_[i]->destroyed_ = true;
+    for (auto& c : objects_[i]->components_) c->destroyed_ = true;
+  }
+  // The discarded part's roots leave the objects they were made under.
+  for (size_t i = mark; i < objects_.size(); ++i) {
+    Transform& t = objects_[i]->transform();
+    if (t.parent() != nullptr && discarded.count(&t.parent()->gameObject()) == 0) t.SetParent(nullptr, false);
+  }
+  // Their components were attached last, so they are the tail of the list: erasing them moves no
+  // component that a running frame pass still has to visit.
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [&](Component* c) { return discarded.count(&c->gameObject()) != 0; }),
+                    components_.end());
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(mark), objects_.end());
 }
 
 void World::Clear() {

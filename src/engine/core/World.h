@@ -73,6 +73,14 @@ class World {
 
   // Destroys every object that does not survive scene loads, right away (scene change).
   void DestroyScene();
+
+  // Scene building (the scene loader). Turns on the own activation flag of every one of `roots`,
+  // held inactive while their hierarchies were made, before any callback runs: each Awake then
+  // sees all of them active.
+  void ActivateTogether(const std::vector<GameObject*>& roots);
+  // Removes at once every object made since objectCount() was `mark` (a build that failed half-way),
+  // as if it had never been made. None of them may have been active yet: no callback runs.
+  void DiscardObjectsSince(size_t mark);
   // Destroys everything (engine shutdown).
   void Clear();
 

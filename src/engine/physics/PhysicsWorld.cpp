@@ -1,9 +1,25 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/BulletWorld.h"
+
 namespace engine {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : bullet_(std::make_unique<BulletWorld>(engine)) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {}
+
+void PhysicsWorld::Step(float seconds) { bullet_->Step(seconds); }
+int PhysicsWorld::stepCount() const { return bullet_->stepCount(); }
+const glm::vec3& PhysicsWorld::gravity() const { return bullet_->gravity(); }
+void PhysicsWorld::SetGravity(const glm::vec3& g) { bullet_->SetGravity(g); }
+
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
+                           int layerMask, bool includeTriggers) {
+  return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, includeTriggers);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                                   bool includeTriggers) {
+  return bullet_->OverlapSphere(center, radius, layerMask, includeTriggers);
+}
 
 }  // namespace engine

@@ -34,7 +34,10 @@ struct FieldInfo {
   std::string name;
   Kind kind = Kind::Value;
   std::string targetType;  // Ref kinds: "GameObject" or the component type name
-  // Value fields.
+  // Value fields. `valueType` and `address` give the field itself (the loader binds the targets of
+  // an ActionList through them).
+  std::type_index valueType{typeid(void)};
+  std::function<void*(Component&)> address;
   std::function<nlohmann::json(const Component&)> get;
   std::function<void(Component&, const nlohmann::json&, const FieldContext&)> set;
   // Ref fields: binds element `index` (-1 for a single ref) to `target` (nullptr clears);
@@ -185,6 +188,8 @@ class TypeBuilder {
       };
     } else {
       field.kind = FieldInfo::Kind::Value;
+      field.valueType = std::type_index(typeid(F));
+      field.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
       field.get = [member](const Component& c) { return FieldCodec<F>::Write(static_cast<const T&>(c).*member); };
       field.set = [member](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
         static_cast<T&>(c).*member = FieldCodec<F>::Read(j, ctx);

@@ -94,8 +94,7 @@ inline std::string Describe(const std::vector<engine::LoadError>& errors) {
 
 class SceneFixture : public ::testing::Test {
  protected:
-  explicit SceneFixture(engine::EngineConfig config = testing_support::TestConfig(""))
-      : e(std::move(config)) {
+  explicit SceneFixture(engine::EngineConfig config = testing_support::TestConfig("")) : e(std::move(config)) {
     RegisterTestTypes(e->registry());
   }
 

@@ -1,0 +1,16 @@
+#include "app/HeadlessRunner.h"
+
+#include "engine/core/Engine.h"
+
+namespace app {
+
+std::string HeadlessRunner::Run() {
+  limits_.Arm(engine_);
+  while (true) {
+    std::string reason = limits_.StopReason(engine_);
+    if (!reason.empty()) return reason;
+    engine_.Frame(kFrameSeconds);
+  }
+}
+
+}  // namespace app

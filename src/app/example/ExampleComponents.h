@@ -1,0 +1,13 @@
+#pragma once
+// Small components that exist only for the examples in examples/ and their scenes
+// (content/scenes/Example*.json). They are not part of the game.
+
+namespace engine {
+class Registry;
+}
+
+namespace app {
+
+void RegisterExampleComponents(engine::Registry& registry);
+
+}  // namespace app

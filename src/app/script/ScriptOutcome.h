@@ -1,0 +1,28 @@
+#pragma once
+// What one script command came to: done, failed (with why, and for checks the expected and the
+// actual value), or stopped because the run reached its limits or the game quit.
+
+#include <string>
+
+namespace app {
+
+struct ScriptOutcome {
+  enum class Status { Ok, Failed, Stopped };
+  Status status = Status::Ok;
+  std::string message;   // why it failed or stopped; for a passed wait, how long it took
+  std::string expected;  // checks only
+  std::string actual;
+
+  static ScriptOutcome Ok(std::string note = {}) { return {Status::Ok, std::move(note), {}, {}}; }
+  static ScriptOutcome Fail(std::string why) { return {Status::Failed, std::move(why), {}, {}}; }
+  static ScriptOutcome CheckFailed(std::string expected, std::string actual, std::string why = {}) {
+    return {Status::Failed, std::move(why), std::move(expected), std::move(actual)};
+  }
+  static ScriptOutcome Stopped(std::string reason) { return {Status::Stopped, std::move(reason), {}, {}}; }
+
+  bool ok() const { return status == Status::Ok; }
+  bool failed() const { return status == Status::Failed; }
+  bool stopped() const { return status == Status::Stopped; }
+};
+
+}  // namespace app

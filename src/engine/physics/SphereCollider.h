@@ -1,0 +1,15 @@
+#pragma once
+// A sphere collider; a non-uniform scale uses its largest axis.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;  // local metres
+
+  ColliderShape shape() const override;
+};
+
+}  // namespace engine

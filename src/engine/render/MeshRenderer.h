@@ -1,0 +1,17 @@
+#pragma once
+// Draws a mesh (built in code: buses, cars, people, trees, road ribbons) at its object's pose with
+// its materials.
+
+#include <memory>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+ public:
+  std::shared_ptr<Mesh> mesh;  // null draws nothing
+};
+
+}  // namespace engine

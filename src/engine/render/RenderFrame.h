@@ -1,0 +1,27 @@
+#pragma once
+// Everything one frame would draw, gathered from the world for a RenderBackend. The pointers are
+// valid only while the frame is being drawn.
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Light;
+class LineRenderer;
+class MeshRenderer;
+
+struct MeshDraw {
+  const MeshRenderer* renderer = nullptr;
+  glm::mat4 localToWorld{1.0f};
+};
+
+struct RenderFrame {
+  std::vector<const Camera*> cameras;      // enabled cameras, lowest depth first (drawn first)
+  std::vector<MeshDraw> meshes;            // enabled renderers with a mesh, on active objects
+  std::vector<const LineRenderer*> lines;  // enabled lines of two points or more
+  std::vector<const Light*> lights;        // enabled lights
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NullRenderBackend.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend)
+    : engine_(engine), backend_(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()) {
+  if (!backend_->Open()) engine_.log().Warning("render: no drawing surface; frames are not shown");
+}
+
+RenderFrame RenderSystem::Collect() const {
+  const World& world = engine_.world();
+  RenderFrame frame;
+  for (const Camera* c : world.FindObjectsOfType<Camera>())
+    if (c->enabled()) frame.cameras.push_back(c);
+  std::stable_sort(frame.cameras.begin(), frame.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (const MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>())
+    if (r->enabled() && r->mesh) frame.meshes.push_back(MeshDraw{r, r->transform().localToWorldMatrix()});
+  for (const LineRenderer* l : world.FindObjectsOfType<LineRenderer>())
+    if (l->enabled() && l->positionCount() >= 2) frame.lines.push_back(l);
+  for (const Light* l : world.FindObjectsOfType<Light>())
+    if (l->enabled()) frame.lights.push_back(l);
+  return frame;
+}
+
+void RenderSystem::Render() { backend_->Draw(Collect()); }
+
+}  // namespace engine

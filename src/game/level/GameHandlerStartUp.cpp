@@ -1,0 +1,117 @@
+// GameHandler: the level start-up by mode, and the per-frame clock and speed watch.
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/Renderer.h"
+#include "game/ads/admanager.h"
+#include "game/bus/myController.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/level/BusResetSystem.h"
+#include "game/level/GameHandler.h"
+#include "game/modes/RankingSystem.h"
+#include "packages/vehicle/VehicleController.h"
+
+namespace game {
+
+namespace {
+
+void ActivateAll(const GameHandler::ObjectList& objects) {
+  for (const auto& object : objects)
+    if (object) object->SetActive(true);
+}
+
+// The level object of the record's level; a level list the scene left short is skipped.
+void ActivateLevel(const GameHandler::ObjectList& levels, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= levels.size() || !levels[static_cast<size_t>(index)]) return;
+  levels[static_cast<size_t>(index)]->SetActive(true);
+}
+
+// Gives the renderers of `objects` the environment's texture as their main texture.
+void SetMainTexture(const GameHandler::ObjectList& objects, const std::shared_ptr<engine::Texture>& texture) {
+  for (const auto& object : objects)
+    if (object)
+      if (auto* renderer = object->GetComponent<engine::Renderer>())
+        renderer->material().SetTexture("_MainTex", texture);
+}
+
+}  // namespace
+
+void GameHandler::Start() { StartCoroutine(StartUp()); }
+
+engine::Routine GameHandler::StartUp() {
+  if (admanager::Instance) {
+    admanager::Instance->hideBoxBanner();
+    admanager::Instance->showBannerTop();
+  }
+  if (!Instance) Instance = this;
+  // The level number is taken before the load on purpose: the menu saved it just before the
+  // scene load, so both agree unless another component of this scene changed it in between.
+  currentLevel = SaveData::Instance->currentLevel;
+  SaveLoadManager::LoadGame();
+  if (SaveData::Instance->currentMode == "Snow") SetUpSnow();
+  ActivateChosenBus();
+
+  co_await engine::WaitForSeconds(0.2);
+  Invoke([this] { HideLoadingScreen(); }, 2.0f);
+  ChangeControlType(SaveData::Instance->CurrentControlType);
+
+  co_await engine::WaitForSeconds(1.5);
+  if (SaveData::Instance->currentMode == "Jungle") SetUpJungle();
+  if (SaveData::Instance->currentMode == "RaceMode") SetUpRace();
+  // The player starts the engine with the engine button.
+  if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world())) {
+    vehicle->engineRunning = false;
+    vehicle->canControl = false;
+  }
+  if (auto* reset = gameObject().GetComponent<BusResetSystem>()) reset->player = currentBus;
+}
+
+void GameHandler::SetUpSnow() {
+  ActivateAll(SnowEnvironment);
+  ActivateLevel(SnowLevels, SaveData::Instance->currentLevel);
+  SetMainTexture(Mountains, MountainSnow);
+  SetMainTexture(Grass, GrassSnow);
+}
+
+void GameHandler::SetUpJungle() {
+  ActivateAll(JungleEnvironment);
+  ActivateLevel(JungleLevels, SaveData::Instance->currentLevel);
+  SetMainTexture(Mountains, MountainJungle);
+  SetMainTexture(Grass, GrassJungle);
+}
+
+void GameHandler::SetUpRace() {
+  if (engine().prefs().GetInt("RaceModeEnv", 0) == 0 && RaceModeJungle) RaceModeJungle->SetActive(true);
+  if (auto* ranking = gameObject().GetComponent<RankingSystem>()) {
+    ranking->racers.push_back(currentBus);
+    ranking->SetStarter();
+  }
+  if (RacePos) RacePos->SetActive(true);
+}
+
+void GameHandler::ActivateChosenBus() {
+  const int index = SaveData::Instance->currentBus;
+  if (index < 0 || static_cast<size_t>(index) >= Buses.size() || !Buses[static_cast<size_t>(index)]) return;
+  currentBus = Buses[static_cast<size_t>(index)];
+  currentBus->SetActive(true);
+  currentBusController = currentBus->GetComponent<myController>();
+}
+
+void GameHandler::Update() {
+  if (countTime) GameTime += time().deltaTime();
+  TrackSpeed();
+}
+
+void GameHandler::TrackSpeed() {
+  if (!startTrackingSpeed || SaveData::Instance->currentMode != "Carrer") return;
+  auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
+  if (vehicle == nullptr || !(vehicle->speed > static_cast<float>(currentSpeedLimit))) return;
+  speedLimitExceded = true;
+  if (currentPoliceStop) currentPoliceStop->SetActive(true);
+  // Tracking waits for the next speed-limit zone to arm it again.
+  startTrackingSpeed = false;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/level/RegisterLevelComponents.h"
+
+#include "engine/scene/Registry.h"
+#include "game/level/BusResetSystem.h"
+#include "game/level/GameHandler.h"
+
+namespace game {
+
+void RegisterLevelComponents(engine::Registry& registry) {
+  registry.Add<BusResetSystem>("BusResetSystem").Field("player", &BusResetSystem::player);
+  GameHandler::Register(registry);
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// Whole runs through app::RunApp, as main makes them: the example scripts pass against their
+// scenes, a failing or broken script exits 1, and a windowed run without a display says so.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/ScopedEnv.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunOutput {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+RunOutput RunWith(app::Options options) {
+  testing_support::TempFolder data;
+  options.dataDir = data.path();
+  options.logLevel = engine::LogLevel::Off;
+  std::ostringstream out, err;
+  RunOutput result;
+  result.exitCode = app::RunApp(options, out, err);
+  result.out = out.str();
+  result.err = err.str();
+  return result;
+}
+
+app::Options Headless(std::string script) {
+  app::Options options;
+  options.headless = true;
+  options.script = std::move(script);
+  return options;
+}
+
+std::string WriteScript(const testing_support::TempFolder& folder, const std::string& text) {
+  const std::string path = folder.path() + "/t.script";
+  std::ofstream(path) << text;
+  return path;
+}
+
+}  // namespace
+
+TEST(ScriptExamples, EveryExampleScriptPassesAgainstItsScene) {
+  const fs::path examples = fs::path(testing_support::SourceDir()) / "examples";
+  app_test::ScopedEnv content("BUSGAME_CONTENT_DIR", (fs::path(testing_support::SourceDir()) / "content").c_str());
+  int ran = 0;
+  for (const auto& entry : fs::directory_iterator(examples)) {
+    if (entry.path().extension() != ".script") continue;
+    ++ran;
+    const RunOutput r = RunWith(Headless(entry.path().string()));
+    EXPECT_EQ(r.exitCode, 0) << entry.path() << "\n" << r.out << r.err;
+    EXPECT_NE(r.out.find(": passed; "), std::string::npos) << entry.path() << "\n" << r.out;
+    EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << entry.path() << "\n" << r.out;
+  }
+  EXPECT_GE(ran, 3) << "examples/ lost its scripts";
+}
+
+TEST(ScriptExamples, AFailingScriptExitsWithOneAndNamesTheLine) {
+  testing_support::TempFolder folder;
+  const RunOutput r = RunWith(Headless(WriteScript(folder, "step 2\ncheck scene Garage\n")));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("t.script:2: check scene Garage"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("actual:   no scene (empty world)"), std::string::npos) << r.out;
+}
+
+TEST(ScriptExamples, ASyntaxErrorStopsTheRunBeforeAnythingStarts) {
+  testing_support::TempFolder folder;
+  const RunOutput r = RunWith(Headless(WriteScript(folder, "echo starting\nstep 2\nhover 3\n")));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("t.script:3: error: unknown command 'hover'"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("starting"), std::string::npos) << "no line ran: " << r.out;
+}
+
+TEST(AppRun, AnUnknownFirstSceneIsAnError) {
+  app::Options options = Headless("");
+  options.scene = "Nowhere";
+  options.frames = 1;
+  const RunOutput r = RunWith(options);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("the scene 'Nowhere' cannot be loaded"), std::string::npos) << r.err;
+}
+
+TEST(AppRun, AHeadlessRunStopsAtItsFrameLimit) {
+  app::Options options = Headless("");
+  options.frames = 3;
+  EXPECT_EQ(RunWith(options).exitCode, 0);
+}
+
+TEST(AppRun, AWindowedRunWithoutADisplaySaysSoInOneLineAndExitsWithOne) {
+  app_test::ScopedEnv display("DISPLAY", nullptr);
+  app_test::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  app_test::ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  app::Options options;
+  options.frames = 1;
+  const RunOutput r = RunWith(options);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot open a window: no display"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}

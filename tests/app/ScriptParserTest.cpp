@@ -1,0 +1,213 @@
+// Script text into commands: what each line means, and every bad line reported with its number
+// before anything runs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/script/ScriptParser.h"
+#include "app/script/ScriptToken.h"
+
+using app::CompareOp;
+using app::Script;
+using app::ScriptCondition;
+using app::ScriptError;
+using app::ScriptParser;
+using app::ScriptVerb;
+
+namespace {
+
+Script ParseOk(const std::string& text) {
+  Script script;
+  std::vector<ScriptError> errors;
+  EXPECT_TRUE(ScriptParser::Parse(text, "t.script", script, errors));
+  for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+  return script;
+}
+
+std::vector<ScriptError> ParseErrors(const std::string& text) {
+  Script script;
+  std::vector<ScriptError> errors;
+  EXPECT_FALSE(ScriptParser::Parse(text, "t.script", script, errors)) << text;
+  return errors;
+}
+
+}  // namespace
+
+TEST(ScriptTokens, QuotesKeepSpacesListsStayWholeAndCommentsAreDropped) {
+  const auto line = app::TokenizeScriptLine(R"(  set "Main Menu/Play Button" T.v [1, "a b", [2]]  # note "x")");
+  ASSERT_TRUE(line.error.empty()) << line.error;
+  ASSERT_EQ(line.tokens.size(), 4u);
+  EXPECT_EQ(line.tokens[1].text, "Main Menu/Play Button");
+  EXPECT_TRUE(line.tokens[1].quoted);
+  EXPECT_EQ(line.tokens[3].text, R"([1, "a b", [2]])");
+  EXPECT_TRUE(line.tokens[3].list);
+  EXPECT_EQ(line.source, R"(set "Main Menu/Play Button" T.v [1, "a b", [2]])");
+}
+
+TEST(ScriptTokens, EscapesInsideQuotesAndAHashInsideAWordAreText) {
+  const auto line = app::TokenizeScriptLine(R"(echo "say \"hi\"\\" Level#2)");
+  ASSERT_TRUE(line.error.empty()) << line.error;
+  ASSERT_EQ(line.tokens.size(), 3u);
+  EXPECT_EQ(line.tokens[1].text, R"(say "hi"\)");
+  EXPECT_EQ(line.tokens[2].text, "Level#2");
+}
+
+TEST(ScriptParser, EachVerbBecomesItsCommandWithItsArguments) {
+  const Script s = ParseOk(
+      "# a comment line\n"
+      "\n"
+      "load Garage\n"
+      "step 30\n"
+      "step 12 frames\n"
+      "step 1.5 seconds\n"
+      "press \"Canvas/Play Button\"\n"
+      "set Bus Engine.rpm 900.5\n"
+      "get Bus Transform.position\n"
+      "call Controller GameHandler.GiveInstruction \"Turn left\" true [1, 2, 3]\n"
+      "activate Shop\n"
+      "deactivate Shop/Panel\n"
+      "place Bus Zones/Stop1\n"
+      "timescale 0.5\n"
+      "seed 42\n"
+      "echo hello   \"big world\"\n"
+      "quit\n");
+  ASSERT_EQ(s.commands.size(), 15u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].verb, ScriptVerb::Load);
+  EXPECT_EQ(c[0].path, "Garage");
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[1].verb, ScriptVerb::Step);
+  EXPECT_EQ(c[1].count, 30);
+  EXPECT_EQ(c[2].count, 12);
+  EXPECT_EQ(c[3].verb, ScriptVerb::StepSeconds);
+  EXPECT_DOUBLE_EQ(c[3].number, 1.5);
+  EXPECT_EQ(c[4].verb, ScriptVerb::Press);
+  EXPECT_EQ(c[4].path, "Canvas/Play Button");
+  EXPECT_EQ(c[5].verb, ScriptVerb::Set);
+  EXPECT_EQ(c[5].member, "Engine.rpm");
+  EXPECT_EQ(c[5].values.at(0), 900.5);
+  EXPECT_EQ(c[6].verb, ScriptVerb::Get);
+  EXPECT_EQ(c[7].verb, ScriptVerb::Call);
+  ASSERT_EQ(c[7].values.size(), 3u);
+  EXPECT_EQ(c[7].values[0], "Turn left");
+  EXPECT_EQ(c[7].values[1], true);
+  EXPECT_EQ(c[7].values[2], nlohmann::json::parse("[1,2,3]"));
+  EXPECT_EQ(c[8].verb, ScriptVerb::Activate);
+  EXPECT_EQ(c[9].verb, ScriptVerb::Deactivate);
+  EXPECT_EQ(c[9].path, "Shop/Panel");
+  EXPECT_EQ(c[10].verb, ScriptVerb::Place);
+  EXPECT_EQ(c[10].member, "Zones/Stop1");
+  EXPECT_DOUBLE_EQ(c[11].number, 0.5);
+  EXPECT_EQ(c[12].count, 42);
+  EXPECT_EQ(c[13].text, "hello big world");
+  EXPECT_EQ(c[14].verb, ScriptVerb::Quit);
+  EXPECT_EQ(c[14].line, 17);
+}
+
+TEST(ScriptParser, WholeNumbersStayIntegersSoIntFieldsAcceptThem) {
+  const Script s = ParseOk("set A T.count 3\nset A T.speed 3.0\nset A T.n -2\nset A T.s \"3\"\nset A T.x null\n");
+  EXPECT_TRUE(s.commands[0].values[0].is_number_integer());
+  EXPECT_TRUE(s.commands[1].values[0].is_number_float());
+  EXPECT_EQ(s.commands[2].values[0], -2);
+  EXPECT_TRUE(s.commands[3].values[0].is_string());
+  EXPECT_TRUE(s.commands[4].values[0].is_null());
+}
+
+TEST(ScriptParser, ChecksOfEveryKindAndWaitUntilWithItsLimit) {
+  const Script s = ParseOk(
+      "check Bus Counter.count >= 3\n"
+      "check Bus Counter.name != \"x\"\n"
+      "check active Canvas/Panel false\n"
+      "check scene Garage\n"
+      "check log \"Level passed\"\n"
+      "wait until Bus Counter.count == 5 within 2.5\n"
+      "wait until check scene Garage within 10 seconds\n"
+      "wait until log \"done within time\" within 3\n");
+  ASSERT_EQ(s.commands.size(), 8u);
+  const ScriptCondition& field = s.commands[0].condition;
+  EXPECT_EQ(field.kind, ScriptCondition::Kind::Field);
+  EXPECT_EQ(field.path, "Bus");
+  EXPECT_EQ(field.member, "Counter.count");
+  EXPECT_EQ(field.op, CompareOp::GreaterEqual);
+  EXPECT_EQ(field.value, 3);
+  EXPECT_EQ(s.commands[1].condition.op, CompareOp::NotEqual);
+  EXPECT_EQ(s.commands[2].condition.kind, ScriptCondition::Kind::Active);
+  EXPECT_EQ(s.commands[2].condition.value, false);
+  EXPECT_EQ(s.commands[3].condition.kind, ScriptCondition::Kind::Scene);
+  EXPECT_EQ(s.commands[3].condition.text, "Garage");
+  EXPECT_EQ(s.commands[4].condition.kind, ScriptCondition::Kind::Log);
+  EXPECT_EQ(s.commands[4].condition.text, "Level passed");
+  EXPECT_EQ(s.commands[5].verb, ScriptVerb::WaitUntil);
+  EXPECT_DOUBLE_EQ(s.commands[5].number, 2.5);
+  EXPECT_EQ(s.commands[5].condition.value, 5);
+  EXPECT_EQ(s.commands[6].condition.kind, ScriptCondition::Kind::Scene);
+  EXPECT_DOUBLE_EQ(s.commands[6].number, 10.0);
+  EXPECT_EQ(s.commands[7].condition.text, "done within time");
+  EXPECT_DOUBLE_EQ(s.commands[7].number, 3.0);
+}
+
+TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"jump Bus", "unknown command 'jump'"},
+      {"press", "missing argument"},
+      {"load", "missing argument"},
+      {"set Bus Counter.count", "missing argument"},
+      {"press A B", "too many arguments"},
+      {"quit now", "too many arguments"},
+      {"set Bus Counter.count five", "bad value 'five'"},
+      {"set Bus Counter.count [1, 2", "unterminated list"},
+      {"set Bus Counter.count [1,,2]", "bad list"},
+      {"echo \"no end", "unterminated string"},
+      {"press \"A\"B", "space is missing"},
+      {"set Bus count 3", "expected Type.field"},
+      {"call Bus Run", "expected Type.Operation"},
+      {"step many", "frames must be a whole number"},
+      {"step 2.5", "for game time write 'step 2.5 seconds'"},
+      {"step -3", "frames must be a whole number"},
+      {"step 3 hours", "unknown unit 'hours'"},
+      {"check Bus Counter.count = 3", "unknown comparison '='"},
+      {"check Bus Counter.name < \"b\"", "'<' compares numbers"},
+      {"check active Bus yes", "true or false"},
+      {"check Bus", "bad check"},
+      {"wait 3", "expected 'until'"},
+      {"wait until scene Garage", "'within S' is missing"},
+      {"wait until scene Garage within soon", "the time limit must be a number"},
+      {"timescale -1", "the time scale must be a number >= 0"},
+      {"seed 1.5", "the seed must be a whole number"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("step 1\n# fine so far\n") + c.line + "\n";
+    const auto errors = ParseErrors(text);
+    ASSERT_EQ(errors.size(), 1u) << c.line;
+    EXPECT_EQ(errors[0].line, 3) << c.line;
+    EXPECT_EQ(errors[0].file, "t.script");
+    EXPECT_NE(errors[0].message.find(c.reason), std::string::npos) << c.line << " -> " << errors[0].message;
+    EXPECT_EQ(errors[0].source, c.line);
+  }
+}
+
+TEST(ScriptParser, EveryBadLineIsReportedNotOnlyTheFirst) {
+  Script script;
+  std::vector<ScriptError> errors;
+  EXPECT_FALSE(ScriptParser::Parse("jump\nstep 1\nfly\n\nstep x\n", "f.script", script, errors));
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].line, 1);
+  EXPECT_EQ(errors[1].line, 3);
+  EXPECT_EQ(errors[2].line, 5);
+  EXPECT_EQ(errors[2].ToString().rfind("f.script:5: error: ", 0), 0u) << errors[2].ToString();
+}
+
+TEST(ScriptParser, AMissingFileIsOneErrorNamingIt) {
+  Script script;
+  std::vector<ScriptError> errors;
+  EXPECT_FALSE(ScriptParser::ParseFile("/nonexistent/nothing.script", script, errors));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].ToString().find("/nonexistent/nothing.script"), std::string::npos);
+  EXPECT_NE(errors[0].message.find("cannot read"), std::string::npos);
+}

@@ -1,0 +1,112 @@
+// Feeds arbitrary bytes to the scene loader as a scene or prefab file. Whatever the file holds, the
+// loader must not crash, and a build that fails must leave the World as it found it. What it builds
+// is clicked, run for a frame and destroyed again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/scene/ActionList.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneLoader.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The same names and fields as the loader tests' components, so that the corpus may place the
+// Test* prefabs of content/.
+struct FuzzDoor : engine::Component {
+  float speed = 1.0f;
+  int count = 0;
+  bool open = false;
+  std::string label;
+  glm::vec3 offset{0.0f};
+  std::vector<int> codes;
+  void Open(int times) { count += times; }
+  void Close() { open = false; }
+};
+
+struct FuzzLinker : engine::Component {
+  engine::Ref<engine::GameObject> target;
+  engine::Ref<FuzzDoor> door;
+  std::vector<engine::Ref<engine::GameObject>> stops;
+  std::vector<engine::Ref<FuzzDoor>> doors;
+  int activeStops = 0;
+  // Awake follows what the file wired, as game code would.
+  void Awake() override {
+    if (auto* d = door.Get()) d->count += 1;
+    for (const auto& s : stops)
+      if (s && s->activeInHierarchy()) ++activeStops;
+  }
+};
+
+struct FuzzButton : engine::Component {
+  engine::ActionList onClick;
+};
+
+void Register(engine::Registry& registry) {
+  registry.Add<FuzzDoor>("TestDoor")
+      .Field("speed", &FuzzDoor::speed)
+      .Field("count", &FuzzDoor::count)
+      .Field("open", &FuzzDoor::open)
+      .Field("label", &FuzzDoor::label)
+      .Field("offset", &FuzzDoor::offset)
+      .Field("codes", &FuzzDoor::codes)
+      .Op("Open", &FuzzDoor::Open)
+      .Op("Close", &FuzzDoor::Close);
+  registry.Add<FuzzLinker>("TestLinker")
+      .Field("target", &FuzzLinker::target)
+      .Field("door", &FuzzLinker::door)
+      .Field("stops", &FuzzLinker::stops)
+      .Field("doors", &FuzzLinker::doors);
+  registry.Add<FuzzButton>("TestButton").Field("onClick", &FuzzButton::onClick);
+}
+
+struct Session {
+  testing_support::TempFolder folder;
+  std::unique_ptr<engine::Engine> engine;
+  Session() {
+    engine::EngineConfig config = testing_support::TestConfig(folder.path());
+    config.logToFile = false;
+    config.consoleLogLevel = engine::LogLevel::Off;
+    engine = std::make_unique<engine::Engine>(config);
+    Register(engine->registry());
+  }
+};
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  static Session session;
+  engine::Engine& e = *session.engine;
+  e.log().ClearHistory();
+  const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+
+  std::vector<engine::LoadError> errors;
+  auto data = e.loader().PrepareText("fuzz.json", text, errors);
+  Check(data != nullptr || !errors.empty());
+  if (data == nullptr) return 0;
+
+  const size_t before = e.world().objectCount();
+  std::vector<engine::GameObject*> roots;
+  const bool built = e.loader().Build(*data, nullptr, errors, &roots);
+  if (!built) {
+    Check(!errors.empty());
+    Check(e.world().objectCount() == before);
+    return 0;
+  }
+  for (auto* button : e.world().FindObjectsOfType<FuzzButton>(true)) button->onClick.Invoke(e);
+  e.Frame(1.0f / 60.0f);
+  e.world().DestroyScene();
+  Check(e.world().objectCount() == 0);
+  return 0;
+}
