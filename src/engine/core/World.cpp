@@ -32,8 +32,7 @@ void ForEachInSubtree(GameObject& root, Fn&& fn) {
 }
 }  // namespace
 
-World::World(Engine& engine)
-    : engine_(engine), routines_(engine.time(), engine.log()), calls_(engine.time()) {}
+World::World(Engine& engine) : engine_(engine), routines_(engine.time(), engine.log()), calls_(engine.time()) {}
 
 World::~World() { Clear(); }
 
@@ -314,8 +313,9 @@ void World::DestroyPending() {
   if (!any) return;
 
   // Drop what was destroyed. Components go first: they point at their objects.
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
-                    components_.end());
+  components_.erase(
+      std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
+      components_.end());
   for (auto& o : objects_) {
     if (o->IsDestroyed()) continue;
     auto& list = o->components_;

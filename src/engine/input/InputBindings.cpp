@@ -7,11 +7,10 @@ namespace engine {
 InputBindings InputBindings::Defaults() {
   InputBindings b;
   const std::pair<std::string_view, std::vector<std::string_view>> buttons[] = {
-      {GameInput::Throttle, {"w", "up"}},   {GameInput::Brake, {"s", "down"}},
-      {GameInput::Engine, {"i"}},           {GameInput::Door, {"f"}},
-      {GameInput::Horn, {"h"}},             {GameInput::LeftIndicator, {"q"}},
-      {GameInput::RightIndicator, {"e"}},   {GameInput::Camera, {"c"}},
-      {GameInput::Pause, {"p"}},            {GameInput::MenuBack, {"escape"}},
+      {GameInput::Throttle, {"w", "up"}}, {GameInput::Brake, {"s", "down"}}, {GameInput::Engine, {"i"}},
+      {GameInput::Door, {"f"}},           {GameInput::Horn, {"h"}},          {GameInput::LeftIndicator, {"q"}},
+      {GameInput::RightIndicator, {"e"}}, {GameInput::Camera, {"c"}},        {GameInput::Pause, {"p"}},
+      {GameInput::MenuBack, {"escape"}},
   };
   for (const auto& [name, keys] : buttons)
     for (std::string_view key : keys) b.BindButton(name, key);

@@ -17,11 +17,11 @@ enum class TouchPhase {
 };
 
 struct Touch {
-  int fingerId = 0;                 // stable for the life of the touch; the mouse is Input::kMouseFingerId
-  glm::vec2 position{0.0f};         // screen pixels, bottom-left origin
-  glm::vec2 deltaPosition{0.0f};    // screen pixels moved since the last frame
+  int fingerId = 0;               // stable for the life of the touch; the mouse is Input::kMouseFingerId
+  glm::vec2 position{0.0f};       // screen pixels, bottom-left origin
+  glm::vec2 deltaPosition{0.0f};  // screen pixels moved since the last frame
   TouchPhase phase = TouchPhase::Began;
-  int tapCount = 1;                 // 2 for the second of two quick taps at about the same place
+  int tapCount = 1;  // 2 for the second of two quick taps at about the same place
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
-  glm::vec4 color{1.0f};       // r, g, b, a in 0..1
-  bool raycastTarget = true;   // takes touches (and so hides what lies under it)
+  glm::vec4 color{1.0f};      // r, g, b, a in 0..1
+  bool raycastTarget = true;  // takes touches (and so hides what lies under it)
 
   // The colour a control lays over this graphic for its state (pressed, disabled); not saved.
   glm::vec4 tint{1.0f};

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-Rect RectFrame::World() const {
-  return Rect::MinMax(origin + scale * local.min(), origin + scale * local.max());
-}
+Rect RectFrame::World() const { return Rect::MinMax(origin + scale * local.min(), origin + scale * local.max()); }
 
 RectFrame RectFrame::Root(glm::vec2 size) {
   RectFrame f;

@@ -45,6 +45,8 @@ void RectTransform::Set(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm:
   sizeDelta = size;
 }
 
-void RectTransform::Stretch() { Set(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f)); }
+void RectTransform::Stretch() {
+  Set(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f));
+}
 
 }  // namespace engine

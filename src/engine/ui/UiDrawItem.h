@@ -20,17 +20,17 @@ class GameObject;
 struct UiDrawItem {
   enum class Kind { Image, Text };
   Kind kind = Kind::Image;
-  Rect screenRect;              // screen pixels
-  glm::vec2 pivot{0.0f};        // screen pixels; rotation turns about it
-  float rotation = 0.0f;        // degrees counter-clockwise
+  Rect screenRect;        // screen pixels
+  glm::vec2 pivot{0.0f};  // screen pixels; rotation turns about it
+  float rotation = 0.0f;  // degrees counter-clockwise
   glm::vec4 color{1.0f};
-  int sortingOrder = 0;         // of the canvas it belongs to
+  int sortingOrder = 0;  // of the canvas it belongs to
   const GameObject* object = nullptr;
 
   // Images. No sprite: a plain rectangle of `color`.
   std::shared_ptr<Sprite> sprite;
   ImageType imageType = ImageType::Simple;
-  float fillAmount = 1.0f;      // 0..1
+  float fillAmount = 1.0f;  // 0..1
   int fillMethod = 0;
   int fillOrigin = 0;
   bool fillClockwise = true;

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine), pointers_(std::make_unique<PointerDispatcher>(*this, engine.log())) {}
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine), pointers_(std::make_unique<PointerDispatcher>(*this, engine.log())) {}
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Update() {

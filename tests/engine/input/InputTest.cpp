@@ -29,12 +29,30 @@ TEST(InputTouch, PhasesFollowTheFrames) {
     glm::vec2 delta;
   };
   const Step steps[] = {
-      {"began", [](Input& in) { in.BeginTouch(7, {10, 20}); }, TouchPhase::Began, {10, 20}, {0, 0}},
+      {"began",
+       [](Input& in) {
+         in.BeginTouch(7, {10, 20});
+       },
+       TouchPhase::Began,
+       {10, 20},
+       {0, 0}},
       {"held still", [](Input&) {}, TouchPhase::Stationary, {10, 20}, {0, 0}},
-      {"moved", [](Input& in) { in.MoveTouch(7, {15, 18}); }, TouchPhase::Moved, {15, 18}, {5, -2}},
+      {"moved",
+       [](Input& in) {
+         in.MoveTouch(7, {15, 18});
+       },
+       TouchPhase::Moved,
+       {15, 18},
+       {5, -2}},
       {"still again", [](Input&) {}, TouchPhase::Stationary, {15, 18}, {0, 0}},
-      {"lifted after a last move", [](Input& in) { in.MoveTouch(7, {16, 18}); in.EndTouch(7); },
-       TouchPhase::Ended, {16, 18}, {1, 0}},
+      {"lifted after a last move",
+       [](Input& in) {
+         in.MoveTouch(7, {16, 18});
+         in.EndTouch(7);
+       },
+       TouchPhase::Ended,
+       {16, 18},
+       {1, 0}},
       {"gone", [](Input&) {}, std::nullopt, {}, {}},
   };
   InputScene s;
@@ -133,7 +151,7 @@ TEST(InputKeys, DownAndUpEdgesLastOneFrame) {
     bool held, down, up;
   };
   const Step steps[] = {
-      {std::nullopt, false, false, false}, {true, true, true, false}, {std::nullopt, true, false, false},
+      {std::nullopt, false, false, false}, {true, true, true, false},           {std::nullopt, true, false, false},
       {false, false, false, true},         {std::nullopt, false, false, false},
   };
   InputScene s;
@@ -193,12 +211,10 @@ TEST(InputAxes, KeysAndFedValuesAddUpWithinTheAxisRange) {
     float expected;
   };
   const Case cases[] = {
-      {"Steer", {}, 0.0f, 0.0f},          {"Steer", {"a"}, 0.0f, -1.0f},
-      {"Steer", {"right"}, 0.0f, 1.0f},   {"Steer", {"a", "d"}, 0.0f, 0.0f},
-      {"Steer", {}, 0.3f, 0.3f},          {"Steer", {"d"}, 0.5f, 1.0f},
-      {"Steer", {}, -4.0f, -1.0f},        {"Throttle", {"w"}, 0.0f, 1.0f},
-      {"Throttle", {}, -0.5f, 0.0f},      {"Brake", {}, 0.4f, 0.4f},
-      {"Unbound", {}, 2.0f, 1.0f},
+      {"Steer", {}, 0.0f, 0.0f},         {"Steer", {"a"}, 0.0f, -1.0f},   {"Steer", {"right"}, 0.0f, 1.0f},
+      {"Steer", {"a", "d"}, 0.0f, 0.0f}, {"Steer", {}, 0.3f, 0.3f},       {"Steer", {"d"}, 0.5f, 1.0f},
+      {"Steer", {}, -4.0f, -1.0f},       {"Throttle", {"w"}, 0.0f, 1.0f}, {"Throttle", {}, -0.5f, 0.0f},
+      {"Brake", {}, 0.4f, 0.4f},         {"Unbound", {}, 2.0f, 1.0f},
   };
   for (const Case& c : cases) {
     InputScene s;

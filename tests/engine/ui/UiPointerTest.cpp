@@ -61,8 +61,7 @@ TEST(UiPointer, DownDragAndUpReachAHandlerOnAnAncestor) {
   ui.Frame();
   ui.input().EndTouch(3);
   ui.Frame();
-  EXPECT_EQ(ui.wheel->events,
-            (Events{"Enter", "Down", "BeginDrag", "Drag", "Drag", "Up", "Click", "EndDrag", "Exit"}));
+  EXPECT_EQ(ui.wheel->events, (Events{"Enter", "Down", "BeginDrag", "Drag", "Drag", "Up", "Click", "EndDrag", "Exit"}));
 
   const PointerEventData& lastDrag = ui.wheel->data[4];
   EXPECT_EQ(lastDrag.pointerId, 3);

@@ -50,7 +50,8 @@ TEST(UiRaycast, TouchesPassThroughWhatCannotTakeThem) {
       {"inactive parent", [](GameObject& top) { top.transform().parent()->gameObject().SetActive(false); }},
       {"image that is no raycast target", [](GameObject& top) { top.GetComponent<Image>()->raycastTarget = false; }},
       {"disabled image", [](GameObject& top) { top.GetComponent<Image>()->SetEnabled(false); }},
-      {"group that blocks nothing", [](GameObject& top) {
+      {"group that blocks nothing",
+       [](GameObject& top) {
          top.transform().parent()->gameObject().AddComponent<CanvasGroup>().blocksRaycasts = false;
        }},
   };
