@@ -47,6 +47,8 @@ struct FieldScene : ui_test::UiTestScene {
     field->AddValueChangedListener([this](const std::string& t) { edits.push_back(t); });
     field->AddEndEditListener([this](const std::string& t) { endings.push_back(t); });
   }
+  // The engine's shutdown ends the edit and calls the listeners: the lists must still exist then.
+  ~FieldScene() { e->world().Clear(); }
 };
 
 }  // namespace
