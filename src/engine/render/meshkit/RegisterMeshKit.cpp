@@ -1,0 +1,53 @@
+#include "engine/render/meshkit/RegisterMeshKit.h"
+
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/meshkit/Person.h"
+#include "engine/render/meshkit/Scenery.h"
+#include "engine/render/meshkit/Vehicles.h"
+
+namespace engine::meshkit {
+
+namespace {
+
+void AddModel(std::vector<std::shared_ptr<Mesh>>& out, MeshModel model) {
+  for (MeshPart& part : model.parts) {
+    auto mesh = std::make_shared<Mesh>(std::move(part.mesh));
+    mesh->name = model.name + "/" + part.name;
+    out.push_back(std::move(mesh));
+  }
+}
+
+void AddMesh(std::vector<std::shared_ptr<Mesh>>& out, Mesh mesh, const std::string& name) {
+  mesh.name = name;
+  out.push_back(std::make_shared<Mesh>(std::move(mesh)));
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<Mesh>> StandardMeshes() {
+  std::vector<std::shared_ptr<Mesh>> out;
+  AddModel(out, CityBus());
+  AddModel(out, Coach());
+  AddModel(out, Car(CarStyle::Hatchback));
+  AddModel(out, Car(CarStyle::Sedan));
+  AddModel(out, Person(palette::kSignBlue));
+  AddModel(out, TrafficLight());
+  AddModel(out, Barrier());
+  AddModel(out, RoadSign());
+  AddModel(out, Crane());
+  for (int variant = 1; variant <= 3; ++variant) AddMesh(out, Tree(variant), "Tree" + std::to_string(variant));
+  AddMesh(out, Building(12.0f, 10.0f, 15.0f), "Building");
+  AddMesh(out, Building(8.0f, 8.0f, 6.0f), "BuildingSmall");
+  AddMesh(out, Building(20.0f, 16.0f, 36.0f), "BuildingTall");
+  AddMesh(out, TrafficCone(), "Cone");
+  for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
+  return out;
+}
+
+void RegisterMeshKit(Assets& assets) {
+  for (std::shared_ptr<Mesh>& mesh : StandardMeshes()) assets.Add(std::move(mesh));
+}
+
+}  // namespace engine::meshkit

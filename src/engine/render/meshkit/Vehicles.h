@@ -1,0 +1,27 @@
+#pragma once
+// Vehicle models. All face -z (the front is at the lowest z), x points right, y up, the wheels
+// stand on y = 0, and the model is centred on its length. Doors open on the right (+x) side.
+//
+// Parts: "Body", "Windows", "FrontDoor", "MiddleDoor" (buses; pivots on their front hinge at the
+// sill; a positive turn about y swings a leaf outward), "WheelFrontLeft", "WheelFrontRight", "WheelRearLeft",
+// "WheelRearRight" (pivots on the axle), "Seats", "DriverSeat", "SteeringWheel" (pivot at its hub),
+// "IndicatorFrontLeft", "IndicatorFrontRight", "IndicatorRearLeft", "IndicatorRearRight", "BrakeLights", "Headlights".
+
+#include <glm/glm.hpp>
+
+#include "engine/render/meshkit/MeshModel.h"
+#include "engine/render/meshkit/Palette.h"
+
+namespace engine::meshkit {
+
+// A 12 m low-floor city bus, 2.55 m wide and 3.2 m tall, body in `paint`.
+MeshModel CityBus(const glm::vec4& paint = palette::kWhite);
+// A 12 m coach: a high floor over luggage bays, a raked front, the same width and height.
+MeshModel Coach(const glm::vec4& paint = palette::kWhite);
+
+enum class CarStyle { Hatchback, Sedan };
+// A car of about 4 m (hatchback) or 4.6 m (sedan), 1.8 m wide and 1.45 m tall, with 4 wheels,
+// body, windows, headlights and brake lights.
+MeshModel Car(CarStyle style, const glm::vec4& paint = palette::kWhite);
+
+}  // namespace engine::meshkit
