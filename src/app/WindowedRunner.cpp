@@ -22,7 +22,8 @@ bool IsSet(const char* variable) {
 }
 }  // namespace
 
-WindowedRunner::WindowedRunner(engine::Engine& engine) : engine_(engine), pacer_(engine.time().targetFrameRate()) {}
+WindowedRunner::WindowedRunner(engine::Engine& engine)
+    : engine_(engine), pacer_(engine.time().targetFrameRate()), inputFeed_(engine) {}
 
 WindowedRunner::~WindowedRunner() {
   engine_.render = nullptr;
@@ -55,6 +56,8 @@ bool WindowedRunner::Open(std::string& error) {
     error = std::string("cannot create the window (") + SDL_GetError() + ")";
     return false;
   }
+  // A missing controller subsystem only costs the gamepad; keyboard, mouse and touch still work.
+  inputFeed_.StartControllers();
   engine_.render = [this] { Draw(); };
   return true;
 }
@@ -65,10 +68,9 @@ void WindowedRunner::PumpEvents() {
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) closed_ = true;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      engine_.device().screenWidth = event.window.data1;
-      engine_.device().screenHeight = event.window.data2;
-    }
+    // Everything else (and Escape too, as the "escape" key) goes to the engine's input; the feed
+    // also keeps the device's screen size in step with the window.
+    inputFeed_.Feed(event);
   }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The windowed shell: an SDL window titled "Bus Game", frames with real deltas paced to
-// Time::targetFrameRate, closed by the window's close button or Escape. For now each frame only
-// clears the window to the sky colour; the renderer draws into it once it exists.
+// Time::targetFrameRate, closed by the window's close button or Escape; its events feed the
+// engine's input. For now each frame only clears the window to the sky colour; the renderer draws
+// into it once it exists.
 
 #include <string>
 
 #include "app/FramePacer.h"
 #include "app/RunLimits.h"
+#include "app/SdlInputFeed.h"
 
 struct SDL_Window;
 
@@ -31,6 +33,9 @@ class WindowedRunner {
   // For a script, which runs its own fixed-step frames: every frame is drawn and paced, and
   // closing the window asks the game to quit.
   void ShowScriptFrames();
+  // Mouse, fingers, keys and pads reach the engine's input through this; the game hooks its
+  // pause on focus loss to inputFeed().onFocusLost.
+  SdlInputFeed& inputFeed() { return inputFeed_; }
 
  private:
   void PumpEvents();
@@ -41,6 +46,7 @@ class WindowedRunner {
   bool videoStarted_ = false;
   bool closed_ = false;
   FramePacer pacer_;
+  SdlInputFeed inputFeed_;
 };
 
 }  // namespace app
