@@ -3,19 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace {
-
-engine::EngineConfig QuietConfig() {
-  engine::EngineConfig config;
-  config.dataDir = "/tmp/busgame-bench";
-  config.logToFile = false;
-  config.consoleLogLevel = engine::LogLevel::Off;
-  return config;
-}
 
 struct Spinner : engine::Component {
   float angle = 0.0f;

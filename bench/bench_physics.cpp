@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "BenchConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -23,14 +24,6 @@ constexpr float kSpacing = 4.0f;  // metres between zone centres
 constexpr int kBodies = 20;
 constexpr float kSpeed = 8.0f;  // m/s along +x
 constexpr int kStepsPerLap = static_cast<int>(kZonesAlong * kSpacing / (kSpeed * kStep));
-
-engine::EngineConfig QuietConfig() {
-  engine::EngineConfig config;
-  config.dataDir = "/tmp/busgame-bench";
-  config.logToFile = false;
-  config.consoleLogLevel = engine::LogLevel::Off;
-  return config;
-}
 
 struct ZoneCounter : engine::Component {
   long stays = 0;

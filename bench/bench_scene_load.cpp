@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -13,14 +14,6 @@
 #include "engine/scene/SceneLoader.h"
 
 namespace {
-
-engine::EngineConfig QuietConfig() {
-  engine::EngineConfig config;
-  config.dataDir = "/tmp/busgame-bench";
-  config.logToFile = false;
-  config.consoleLogLevel = engine::LogLevel::Off;
-  return config;
-}
 
 struct Stop : engine::Component {
   std::string label;

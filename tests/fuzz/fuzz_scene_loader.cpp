@@ -14,58 +14,10 @@
 #include "engine/scene/ActionList.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneTestComponents.h"
 #include "support/TestEngine.h"
 
 namespace {
-
-// The same names and fields as the loader tests' components, so that the corpus may place the
-// Test* prefabs of content/.
-struct FuzzDoor : engine::Component {
-  float speed = 1.0f;
-  int count = 0;
-  bool open = false;
-  std::string label;
-  glm::vec3 offset{0.0f};
-  std::vector<int> codes;
-  void Open(int times) { count += times; }
-  void Close() { open = false; }
-};
-
-struct FuzzLinker : engine::Component {
-  engine::Ref<engine::GameObject> target;
-  engine::Ref<FuzzDoor> door;
-  std::vector<engine::Ref<engine::GameObject>> stops;
-  std::vector<engine::Ref<FuzzDoor>> doors;
-  int activeStops = 0;
-  // Awake follows what the file wired, as game code would.
-  void Awake() override {
-    if (auto* d = door.Get()) d->count += 1;
-    for (const auto& s : stops)
-      if (s && s->activeInHierarchy()) ++activeStops;
-  }
-};
-
-struct FuzzButton : engine::Component {
-  engine::ActionList onClick;
-};
-
-void Register(engine::Registry& registry) {
-  registry.Add<FuzzDoor>("TestDoor")
-      .Field("speed", &FuzzDoor::speed)
-      .Field("count", &FuzzDoor::count)
-      .Field("open", &FuzzDoor::open)
-      .Field("label", &FuzzDoor::label)
-      .Field("offset", &FuzzDoor::offset)
-      .Field("codes", &FuzzDoor::codes)
-      .Op("Open", &FuzzDoor::Open)
-      .Op("Close", &FuzzDoor::Close);
-  registry.Add<FuzzLinker>("TestLinker")
-      .Field("target", &FuzzLinker::target)
-      .Field("door", &FuzzLinker::door)
-      .Field("stops", &FuzzLinker::stops)
-      .Field("doors", &FuzzLinker::doors);
-  registry.Add<FuzzButton>("TestButton").Field("onClick", &FuzzButton::onClick);
-}
 
 struct Session {
   testing_support::TempFolder folder;
@@ -75,7 +27,7 @@ struct Session {
     config.logToFile = false;
     config.consoleLogLevel = engine::LogLevel::Off;
     engine = std::make_unique<engine::Engine>(config);
-    Register(engine->registry());
+    scene_test::RegisterTestTypes(engine->registry());
   }
 };
 
@@ -104,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(e.world().objectCount() == before);
     return 0;
   }
-  for (auto* button : e.world().FindObjectsOfType<FuzzButton>(true)) button->onClick.Invoke(e);
+  for (auto* button : e.world().FindObjectsOfType<scene_test::TestButton>(true)) button->onClick.Invoke(e);
   e.Frame(1.0f / 60.0f);
   e.world().DestroyScene();
   Check(e.world().objectCount() == 0);
