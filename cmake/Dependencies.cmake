@@ -6,6 +6,11 @@ find_package(CLI11 CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)  # stb_image and stb_image_write; the code is in libstb
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)  # GL ES 3 entry points, also under EGL
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
 if(BUSGAME_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
 endif()

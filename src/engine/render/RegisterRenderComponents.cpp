@@ -1,5 +1,6 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialCodec.h"
@@ -59,6 +60,17 @@ void RegisterRenderComponents(Registry& registry) {
       .Field("shadowStrength", &Light::shadowStrength)
       .Field("range", &Light::range)
       .Field("spotAngle", &Light::spotAngle);
+
+  registry.Add<Environment>("Environment")
+      .Field("preset", &Environment::preset)  // 0 countryside, 1 snow, 2 desert city
+      .Field("skyTopColor", &Environment::skyTopColor)
+      .Field("skyHorizonColor", &Environment::skyHorizonColor)
+      .Field("groundColor", &Environment::groundColor)
+      .Field("fogColor", &Environment::fogColor)
+      .Field("fogStart", &Environment::fogStart)
+      .Field("fogEnd", &Environment::fogEnd)
+      .Field("ambientColor", &Environment::ambientColor)
+      .Op("ApplyPreset", &Environment::ApplyPreset);
 }
 
 }  // namespace engine

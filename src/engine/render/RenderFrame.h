@@ -5,9 +5,12 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/ui/UiDrawItem.h"
+
 namespace engine {
 
 class Camera;
+class Environment;
 class Light;
 class LineRenderer;
 class MeshRenderer;
@@ -18,10 +21,14 @@ struct MeshDraw {
 };
 
 struct RenderFrame {
-  std::vector<const Camera*> cameras;      // enabled cameras, lowest depth first (drawn first)
-  std::vector<MeshDraw> meshes;            // enabled renderers with a mesh, on active objects
-  std::vector<const LineRenderer*> lines;  // enabled lines of two points or more
-  std::vector<const Light*> lights;        // enabled lights
+  std::vector<const Camera*> cameras;        // enabled cameras, lowest depth first (drawn first)
+  std::vector<MeshDraw> meshes;              // enabled renderers with a mesh, on active objects
+  std::vector<const LineRenderer*> lines;    // enabled lines of two points or more
+  std::vector<const Light*> lights;          // enabled lights
+  const Environment* environment = nullptr;  // the first enabled one; null for the default look
+  std::vector<UiDrawItem> ui;                // over the 3D view, back to front
+  int screenWidth = 0;                       // pixels, as the device reports the window
+  int screenHeight = 0;
 };
 
 }  // namespace engine

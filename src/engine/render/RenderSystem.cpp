@@ -4,11 +4,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -30,6 +33,14 @@ RenderFrame RenderSystem::Collect() const {
     if (l->enabled() && l->positionCount() >= 2) frame.lines.push_back(l);
   for (const Light* l : world.FindObjectsOfType<Light>())
     if (l->enabled()) frame.lights.push_back(l);
+  for (const Environment* e : world.FindObjectsOfType<Environment>())
+    if (e->enabled()) {
+      frame.environment = e;
+      break;
+    }
+  frame.ui = engine_.ui().BuildDrawList();
+  frame.screenWidth = engine_.device().screenWidth;
+  frame.screenHeight = engine_.device().screenHeight;
   return frame;
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The look of the world around a level: the sky's colours, the fog that hides the far end of the
+// roads, and the ambient light that fills shadows. A scene holds one per environment (green
+// countryside, snow, desert city) and switches them by activating their objects; the renderer
+// uses the first enabled one it finds, or the countryside look when there is none.
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+enum class EnvironmentPreset { Countryside = 0, Snow = 1, DesertCity = 2 };
+
+class Environment : public Component {
+ public:
+  EnvironmentPreset preset = EnvironmentPreset::Countryside;
+  glm::vec4 skyTopColor{0.36f, 0.58f, 0.86f, 1.0f};
+  glm::vec4 skyHorizonColor{0.78f, 0.88f, 0.96f, 1.0f};
+  glm::vec4 groundColor{0.42f, 0.52f, 0.34f, 1.0f};  // below the horizon, where no mesh covers
+  glm::vec4 fogColor{0.78f, 0.86f, 0.92f, 1.0f};
+  float fogStart = 120.0f;  // metres from the camera where fog begins
+  float fogEnd = 600.0f;    // metres where it hides everything
+  glm::vec4 ambientColor{0.42f, 0.45f, 0.52f, 1.0f};
+
+  // Sets every colour and distance above to the look of `look`.
+  void ApplyPreset(EnvironmentPreset look);
+};
+
+}  // namespace engine
