@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <chrono>
+
 #include "engine/physics/BulletWorld.h"
 
 namespace engine {
@@ -7,7 +9,11 @@ namespace engine {
 PhysicsWorld::PhysicsWorld(Engine& engine) : bullet_(std::make_unique<BulletWorld>(engine)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::Step(float seconds) { bullet_->Step(seconds); }
+void PhysicsWorld::Step(float seconds) {
+  const auto started = std::chrono::steady_clock::now();
+  bullet_->Step(seconds);
+  lastStepMilliseconds_ = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
 int PhysicsWorld::stepCount() const { return bullet_->stepCount(); }
 const glm::vec3& PhysicsWorld::gravity() const { return bullet_->gravity(); }
 void PhysicsWorld::SetGravity(const glm::vec3& g) { bullet_->SetGravity(g); }

@@ -31,6 +31,9 @@ class PhysicsWorld {
   void Step(float seconds);
   // Steps run so far.
   int stepCount() const;
+  // Wall-clock time the last Step took, callbacks included, in milliseconds (0 before the first);
+  // for the debug overlay and the benchmarks.
+  float lastStepMilliseconds() const { return lastStepMilliseconds_; }
 
   const glm::vec3& gravity() const;  // m/s^2, (0, -9.81, 0) by default
   void SetGravity(const glm::vec3& metresPerSecondSquared);
@@ -49,6 +52,7 @@ class PhysicsWorld {
 
  private:
   std::unique_ptr<BulletWorld> bullet_;
+  float lastStepMilliseconds_ = 0.0f;
 };
 
 }  // namespace engine

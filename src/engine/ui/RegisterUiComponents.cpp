@@ -65,7 +65,8 @@ void RegisterGraphics(Registry& registry) {
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)
-      .Field("preserveAspect", &Image::preserveAspect);
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("cornerRadius", &Image::cornerRadius);
   auto text = registry.Add<Text>("Text");
   GraphicFields(text);
   text.Field("text", &Text::text)

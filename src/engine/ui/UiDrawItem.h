@@ -35,6 +35,7 @@ struct UiDrawItem {
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
+  float cornerRadius = 0.0f;  // screen pixels; 0 for sharp corners
 
   // Texts.
   std::string text;
@@ -42,6 +43,8 @@ struct UiDrawItem {
   float bestFitMinSize = 0.0f;  // screen pixels; 0 when best fit is off
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
+  // A focused text field's label in the visible half of its blink: a caret follows the text.
+  bool caret = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerDispatcher.h"
 
 namespace engine {
@@ -103,8 +106,24 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPoint) const {
 bool UiSystem::IsPointerOverGameObject(int pointerId) const { return pointers_->HoveredBy(pointerId) != nullptr; }
 bool UiSystem::IsPointerOverGameObject() const { return pointers_->AnyHovering(); }
 
+namespace {
+
+// How long the caret of a focused text field shows, then hides (real time, seconds).
+constexpr double kCaretBlinkHalfPeriod = 0.53;
+
+// The label of the focused text field while its caret is in the visible half of the blink.
+const Text* CaretLabel(const Component* focused, double realTime) {
+  const auto* field = dynamic_cast<const InputField*>(focused);
+  if (field == nullptr) return nullptr;
+  const bool visible = std::fmod(realTime, 2.0 * kCaretBlinkHalfPeriod) < kCaretBlinkHalfPeriod;
+  return visible ? field->textComponent.Get() : nullptr;
+}
+
+}  // namespace
+
 std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
   std::vector<UiDrawItem> items;
+  const Text* caretLabel = CaretLabel(focused_.Get(), engine_.time().unscaledTime());
   Walk([&](const Node& node) {
     for (Graphic* g : node.object->GetComponents<Graphic>()) {
       if (!g->enabled()) continue;
@@ -125,6 +144,9 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
         item.fillOrigin = image->fillOrigin;
         item.fillClockwise = image->fillClockwise;
         item.preserveAspect = image->preserveAspect;
+        // The element's own scale (a button that pops) rounds its corners in proportion.
+        const float ownScale = std::min(std::abs(node.frame.scale.x), std::abs(node.frame.scale.y));
+        item.cornerRadius = std::max(image->cornerRadius, 0.0f) * ownScale * node.scaleFactor;
       } else if (auto* text = dynamic_cast<Text*>(g)) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->text;
@@ -132,6 +154,7 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
         item.bestFitMinSize = text->bestFit ? static_cast<float>(text->bestFitMinSize) * node.scaleFactor : 0.0f;
         item.alignment = text->alignment;
         item.bold = text->bold;
+        item.caret = text == caretLabel;
       } else {
         continue;  // a graphic kind the renderer does not know
       }

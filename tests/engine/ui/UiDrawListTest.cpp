@@ -87,3 +87,49 @@ TEST(UiDrawList, CarriesSpriteFillAndTextInScreenPixels) {
   EXPECT_TRUE(items[1].bold);
   EXPECT_EQ(items[1].alignment, TextAnchor::MiddleCenter);
 }
+
+TEST(UiDrawList, CornerRadiusGrowsWithTheCanvasAndTheElementsOwnScale) {
+  ui_test::UiTestScene ui;
+  ui.e->device().screenWidth = 1920;  // 1.5 screen pixels per canvas unit
+  ui.e->device().screenHeight = 1080;
+  Image& button = ui.AddImage("Button", {0, 0, 200, 100});
+  button.cornerRadius = 20.0f;
+  Image& popped = ui.AddImage("Popped", {0, 0, 200, 100});
+  popped.cornerRadius = 20.0f;
+  popped.transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+
+  const auto items = ui.e->ui().BuildDrawList();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_FLOAT_EQ(items[0].cornerRadius, 30.0f);
+  EXPECT_FLOAT_EQ(items[1].cornerRadius, 60.0f);
+}
+
+TEST(UiDrawList, ItemColourFollowsTheControlsState) {
+  struct Case {
+    const char* state;
+    bool interactable;
+    bool fingerDown;
+    glm::vec4 expected;  // image colour (0.8, 0.6, 1, 1) times the state's colour
+  };
+  const Case cases[] = {
+      {"normal", true, false, {0.8f, 0.6f, 1.0f, 1.0f}},
+      {"pressed", true, true, {0.4f, 0.3f, 0.5f, 1.0f}},
+      {"disabled", false, false, {0.2f, 0.15f, 0.25f, 0.5f}},
+      {"disabled under a finger", false, true, {0.2f, 0.15f, 0.25f, 0.5f}},
+  };
+  for (const Case& c : cases) {
+    ui_test::UiTestScene ui;
+    Image& image = ui.AddImage("Play", {100, 100, 200, 100});
+    image.color = {0.8f, 0.6f, 1.0f, 1.0f};
+    auto& button = image.gameObject().AddComponent<Button>();
+    button.pressedColor = {0.5f, 0.5f, 0.5f, 1.0f};
+    button.disabledColor = {0.25f, 0.25f, 0.25f, 0.5f};
+    button.interactable = c.interactable;
+    if (c.fingerDown) ui.input().BeginTouch(0, {150, 150});
+    ui.Frame();
+
+    const auto items = ui.e->ui().BuildDrawList();
+    ASSERT_EQ(items.size(), 1u) << c.state;
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(items[0].color[k], c.expected[k], 1e-5f) << c.state << " channel " << k;
+  }
+}

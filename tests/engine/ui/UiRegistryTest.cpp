@@ -18,7 +18,7 @@ TEST(UiRegistry, ScenesCanNameEveryUiComponentWithItsFieldsAndOperations) {
       {"RectTransform", {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}},
       {"Canvas", {"sortingOrder", "referenceResolution", "matchWidthOrHeight", "scaleWithScreenSize"}},
       {"CanvasGroup", {"alpha", "interactable", "blocksRaycasts"}},
-      {"Image", {"sprite", "color", "fillAmount", "fillMethod", "fillOrigin", "type", "raycastTarget"}},
+      {"Image", {"sprite", "color", "fillAmount", "fillMethod", "fillOrigin", "type", "raycastTarget", "cornerRadius"}},
       {"Text", {"text", "fontSize", "color", "alignment", "bold", "raycastTarget"}},
       {"Button", {"interactable", "onClick", "targetGraphic", "normalColor", "pressedColor", "disabledColor"}},
       {"Slider", {"minValue", "maxValue", "value", "wholeNumbers", "onValueChanged", "interactable"}},

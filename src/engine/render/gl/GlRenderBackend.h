@@ -36,6 +36,8 @@ class GlRenderBackend : public RenderBackend {
   bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
   const GlFrameStats& stats() const { return stats_; }
+  // True once Open has succeeded (the shell's check that GL started).
+  bool isOpen() const { return open_; }
   const std::string& error() const { return error_; }
 
  private:
