@@ -2,15 +2,18 @@
 
 #include <memory>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
+#include "game/bus/BusDoorAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
 #include "game/core/RegisterSoundComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
+#include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
@@ -32,6 +35,9 @@ void RegisterGameComponents(engine::Registry& registry) {
 void StartGame(engine::Engine& engine) {
   SaveData::Instance = std::make_unique<SaveData>();
   SaveLoadManager::Use(engine.data(), engine.log());
+  // The game's own animator controllers, there before the first scene names them.
+  BusDoorAnimation::AddTo(engine.assets().animations());
+  PassengerAnimations::AddTo(engine.assets().animations());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

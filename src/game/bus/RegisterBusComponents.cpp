@@ -1,10 +1,15 @@
 #include "game/bus/RegisterBusComponents.h"
 
 #include "engine/scene/Registry.h"
-#include "game/bus/myController.h"
+#include "game/bus/RegisterBusControllerComponents.h"
+#include "game/bus/RegisterPedalComponents.h"
 
 namespace game {
 
-void RegisterBusComponents(engine::Registry& registry) { registry.Add<myController>("myController"); }
+// Each group of the bus subsystem registers its own components.
+void RegisterBusComponents(engine::Registry& registry) {
+  RegisterBusControllerComponents(registry);
+  RegisterPedalComponents(registry);
+}
 
 }  // namespace game

@@ -11,8 +11,8 @@ namespace game {
 engine::Ref<GameHandler> GameHandler::Instance;
 
 // Every field and operation by the name the scene files and scripts use.
-void GameHandler::Register(engine::Registry& registry) {
-  registry.Add<GameHandler>("GameHandler")
+engine::TypeBuilder<GameHandler> GameHandler::Register(engine::Registry& registry) {
+  return registry.Add<GameHandler>("GameHandler")
       .Field("currentBus", &GameHandler::currentBus)
       .Field("currentBusController", &GameHandler::currentBusController)
       .Field("currentLevel", &GameHandler::currentLevel)

@@ -8,27 +8,42 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/world/passengers/StopCabinActions.h"
 
 namespace engine {
+class Animator;
 class Registry;
-}
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace vehicle {
+class PedalButton;
+class VehicleCamera;
+class VehicleController;
+}  // namespace vehicle
 
 namespace game {
 
+class CabinWheelMenu;
 class myController;
 class PassengerAI;
 class ToolPlaza;
 
-class GameHandler : public engine::Component {
+// The stops reach the door and camera commands through StopCabinActions.
+class GameHandler : public engine::Component, public StopCabinActions {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
   using TextRef = engine::Ref<engine::Text>;
+  using ImageRef = engine::Ref<engine::Image>;
 
   // The level's controller; set at start-up when empty or left over from an earlier scene.
   static engine::Ref<GameHandler> Instance;
@@ -154,9 +169,59 @@ class GameHandler : public engine::Component {
   ObjectRef OpenMobile;
   ObjectRef OpenDrink;
 
-  // Control type last applied (ChangeControlType). Stand-in until the cabin actions are built:
-  // ChangeControlType only remembers it.
+  // ---- Cabin: engine buttons ----
+  ObjectRef EngineBtn;            // its first child holds child 0 an image, 1 the fill image, 2 the label
+  ObjectRef EngineBtn2;           // the same three parts under its second child
+  glm::u8vec4 color{0, 0, 0, 0};  // colour last computed by the engine button animation
+
+  // ---- Cabin: doors and boarding ----
+  bool doorOpen = false;
+  ObjectRef PassengerListPanel;  // the passengers of a stop
+
+  // ---- Cabin: indicators and radio ----
+  ImageRef LeftIndicatorUi;  // green while that side blinks, white otherwise
+  ImageRef RightIndicatorUi;
+  int currentMusic = 0;  // next radio track, 0 to 4
+
+  // ---- Cabin: cruise control ----
+  ObjectRef CLusterControl;           // the cruise-control button
+  ObjectRef ClusterControlGreenIcon;  // shown while cruise control is on
+  bool clusterControlEnabled = false;
+  int clusterControlSpeed = 80;  // km/h, kept within 80 to 120
+  TextRef CLustrolCOntrolSpeedText;
+  ObjectList ClusterControlBtns;               // plus and minus of the cruise speed
+  engine::Ref<vehicle::PedalButton> GasBtn;    // the driving screen's accelerator
+  engine::Ref<vehicle::PedalButton> BreakBtn;  // and brake
+
+  // ---- Cabin: cameras and control type ----
+  int currentCamPos = 0;      // 0 third-person view, 1 driver's view
+  ImageRef ButtonControlImg;  // the control-type buttons; green on the active type
+  ImageRef SteerControlImg;
+  ImageRef TiltControlImg;
+  ObjectRef ArrowControlGp;  // the on-screen controls of each type
+  ObjectRef SteerControlGp;
+  ObjectRef TiltControlGp;
+  int currentcontrol = 0;  // 0 buttons, 1 steering wheel, 2 tilt
+  // Control type last passed to ChangeControlType, known or not.
   std::string appliedControlType;
+
+  // ---- Cabin: panels ----
+  bool wheelOpen = true;  // the steering-wheel menu is open
+  bool passengerInfoOpen = false;
+  engine::Ref<engine::Animator> wheelAnim;  // "Open" and "Close" triggers
+  engine::Ref<engine::Animator> PassengerInfoAnim;
+
+  // ---- Cabin: tyre tools ----
+  ObjectRef JackBtn;
+  ObjectRef JackControlBtn;
+  ObjectRef DrillBtn;
+  ObjectRef ChangeTireBtn;
+  ObjectRef JackSlider;
+  bool flatTireChanged = false;  // set by the bus as the flat comes off and again when the spare is on
+
+  // Declared for two exit routines that nothing starts.
+  int ii = 0;
+  int count = 2;
 
   // ---- Lifecycle ----
   void Start() override;
@@ -190,13 +255,68 @@ class GameHandler : public engine::Component {
   void Next();
   void Restart();
 
-  // ---- Cabin actions used by the start-up ----
+  // ---- Cabin: engine ----
+  // Starts or stops the engine; the vehicle's flags change when the button's one-second
+  // animation (game time) ends.
+  void StartEngine();
+  // Animates the second engine button to its "STOP" look; the engine stays off.
+  void StartEngine2();
+
+  // ---- Cabin: doors and boarding ----
+  // Closes open doors; opens closed ones below 5 km/h and starts the boarding.
+  void Door();
+  // After 5 s (game time), opens the doors if they are still closed.
+  void AutomaticDoor() override;
+  // After 5 s (game time), closes the doors if they are still open.
+  void AutomaticDoorClose();
+  // Hides the passenger list after 1 s and closes the doors after 5 s.
+  void ClosePassengerList() override;
+  void StartMoving();
+
+  // ---- Cabin: indicators, horns, radio, phone ----
+  // "Left" or "Right" toggles that side; any other text does nothing.
+  void Indicator(std::string p);
+  void Horn();
+  void Horn2();
+  void RadioBtn();
+  void EnableMobile();
+  void EnableDrinkMobile();
+
+  // ---- Cabin: cruise control ----
+  void EnableClusterCOntrol();
+  // Adds `v` km/h to the cruise speed, kept within 80 to 120 km/h.
+  void ChangeClusterControlSpeed(int v);
+
+  // ---- Cabin: cameras and control type ----
+  void ShiftCamera();         // back to the driving camera
+  void SwitchCam() override;  // to the bus's passenger camera
+  void CamSwitch();           // third-person and driver's view in turn
+  // "ButtonControl", "SteeringControl" or "Gyro"; any other name is stored and changes nothing.
   void ChangeControlType(std::string i);
+  void ChangeControlGp();
+
+  // ---- Cabin: panels ----
+  void Wheel();
+  void PasengerInfo();
+
+  // ---- Cabin: tyre tools and crane ----
+  void EnableJack();
+  void MoveJack();
+  void UseDrill();
+  void ChangeTire();
+  void PLayScrewDrillSound();
+  void UnliftBus();
+  void ActivateCrane();
+
+  // The vehicle's top speed while cruise control is off, km/h.
+  static constexpr float kTopSpeed = 220.0f;
 
   // "HH:MM:SS" of the whole seconds of `seconds`, hours of the day only (25 h shows as 01:00:00).
   static std::string LevelTimeText(float seconds);
 
-  static void Register(engine::Registry& registry);
+  // Registers the level flow part; the returned builder takes the cabin part (RegisterCabin).
+  static engine::TypeBuilder<GameHandler> Register(engine::Registry& registry);
+  static void RegisterCabin(engine::TypeBuilder<GameHandler>& type);
 
  private:
   engine::Routine StartUp();
@@ -209,6 +329,26 @@ class GameHandler : public engine::Component {
   void UnlockNextLevel();
   void UnlockNextMission();
   void LeaveLevel();
+
+  // Cabin helpers.
+  engine::Routine ChangeEngineStatus(bool turnOn);
+  engine::Routine ChangeEngineStatus2(bool turnOn);
+  void RestartEnginePulse();
+  void OpenDoors();
+  void CloseDoors();
+  engine::Routine AutomaticDoorRoutine(bool wantOpen);
+  engine::Routine HidePassengerListLater();
+  engine::Routine moving();
+  engine::Routine movingmidDoor();
+  const std::vector<engine::Ref<PassengerAI>>& BoardingList(bool frontDoor) const;
+  void SendPassenger(const engine::Ref<PassengerAI>& walker, bool frontDoor);
+  engine::Routine HideClusterControlHud();
+  void ShowControlGroup(int type);
+  CabinWheelMenu* WheelMenu() const;
+  vehicle::VehicleCamera* DrivingCamera();
+  void ShowDrivingCamera(bool shown);
+
+  engine::Ref<vehicle::VehicleCamera> drivingCamera_;  // remembered while hidden
 };
 
 }  // namespace game

@@ -183,6 +183,4 @@ void GameHandler::ActiveAgain() {
   if (auto* body = currentBus->GetComponent<engine::Rigidbody>()) body->isKinematic = false;
 }
 
-void GameHandler::ChangeControlType(std::string i) { appliedControlType = std::move(i); }
-
 }  // namespace game

@@ -8,7 +8,8 @@ namespace game {
 
 void RegisterLevelComponents(engine::Registry& registry) {
   registry.Add<BusResetSystem>("BusResetSystem").Field("player", &BusResetSystem::player);
-  GameHandler::Register(registry);
+  auto handler = GameHandler::Register(registry);
+  GameHandler::RegisterCabin(handler);
 }
 
 }  // namespace game

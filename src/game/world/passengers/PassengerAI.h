@@ -1,11 +1,70 @@
 #pragma once
-// A passenger who walks from a stop into the bus along a route of waypoints.
-// Stand-in until the walking passengers are built: marks a passenger, walks nowhere.
+// A passenger who walks from a stop into the bus along a chain of waypoints (or out of it along an
+// exit route) and then takes a seat: a quarter of a second after stopping it tells the bus, becomes
+// a child of the bus and is hidden, and the bus shows its own seated figures instead. Callers set
+// Waypoints (or WaypointsExit), currentTarget and active (or activenew), then call Move().
 
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/world/passengers/AiState.h"
+
+namespace engine {
+class Registry;
+}
 
 namespace game {
 
-class PassengerAI : public engine::Component {};
+class PassengerAI : public engine::Component {
+ public:
+  using PointList = std::vector<engine::Ref<engine::GameObject>>;
+
+  // Seconds (game time) between stopping at the end of a walk and taking the seat.
+  static constexpr float kSeatDelay = 0.25f;
+
+  engine::Ref<engine::Animator> anim;             // triggers "Idle", "Sit" and "Walk"
+  engine::Ref<engine::GameObject> currentTarget;  // first point of the route; only measured
+  AiState currentState = AiState::Idle;
+  engine::Ref<engine::GameObject> sittingPos;  // seat point given by the drop-off; not walked to
+  bool active = false;                         // walking in along Waypoints
+  bool activenew = false;                      // walking out along WaypointsExit
+  PointList Waypoints;                         // the walk-in route
+  PointList WaypointsExit;                     // the exit route, walked from a high index down to 0
+  float speed = 2.0f;                          // metres per second
+  bool picked = false;                         // read by no operation
+
+  // Starts an idle walker: Walking, trigger "Walk". A walker already walking (or seated) is left alone.
+  void Move();
+  // Fires the state's trigger on anim: "Idle", "Sit" or "Walk".
+  void ChangeAnimation(AiState state);
+  // Takes the seat: tells the bus, becomes a child of the bus and is hidden.
+  void Sit();
+
+  // Gives an animator left without a controller the walkers' one.
+  void Awake() override;
+  void Update() override;
+
+  // Metres to currentTarget as last measured while walking.
+  float distanceToTarget() const { return distanceFromDistination; }
+  // Index of the waypoint being approached.
+  int waypointIndex() const { return currentPoint; }
+  // The walk has ended and the seat is taken a moment later.
+  bool seatPending() const { return oneTime; }
+
+  static void Register(engine::Registry& registry);
+
+ private:
+  void WalkIn(float seconds);
+  void WalkOut(float seconds);
+  void MeasureTarget();
+  // The end of a walk: idle now, the seat kSeatDelay later, once.
+  void Stop();
+
+  float distanceFromDistination = 0.0f;
+  bool oneTime = false;
+  int currentPoint = 0;
+};
 
 }  // namespace game

@@ -1,10 +1,35 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "game/world/passengers/AiStats.h"
+#include "game/world/passengers/Annoucment.h"
+#include "game/world/passengers/AutoAccept.h"
+#include "game/world/passengers/BusStopManager.h"
+#include "game/world/passengers/CityBusStopPickUp.h"
+#include "game/world/passengers/GenerateBusStop.h"
+#include "game/world/passengers/JobsPanel.h"
+#include "game/world/passengers/LimbSwing.h"
 #include "game/world/passengers/PassengerAI.h"
+#include "game/world/passengers/PassengerDrop.h"
+#include "game/world/passengers/PassengerHotelAi.h"
+#include "game/world/passengers/TakeJob.h"
 
 namespace game {
 
-void RegisterPassengersComponents(engine::Registry& registry) { registry.Add<PassengerAI>("PassengerAI"); }
+// Walkers first: the drop-off group and the stops refer to them.
+void RegisterPassengersComponents(engine::Registry& registry) {
+  PassengerAI::Register(registry);
+  PassengerHotelAi::Register(registry);
+  PassengerDrop::Register(registry);
+  LimbSwing::Register(registry);
+  AiStats::Register(registry);
+  BusStopManager::Register(registry);
+  CityBusStopPickUp::Register(registry);
+  GenerateBusStop::Register(registry);
+  Annoucment::Register(registry);
+  TakeJob::Register(registry);
+  JobsPanel::Register(registry);
+  AutoAccept::Register(registry);
+}
 
 }  // namespace game

@@ -1,0 +1,78 @@
+#include "game/world/passengers/BusStopManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/SceneManager.h"
+#include "game/bus/myController.h"
+#include "game/level/GameHandler.h"
+#include "game/world/passengers/CourtesyStops.h"
+#include "game/world/passengers/PassengerAI.h"
+#include "game/world/passengers/PassengerLinks.h"
+
+namespace game {
+
+namespace {
+
+void ShowAll(const BusStopManager::ObjectList& objects, bool shown) {
+  for (const auto& object : objects)
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void BusStopManager::Start() { StartCoroutine(SetUp()); }
+
+engine::Routine BusStopManager::SetUp() {
+  co_await engine::WaitForSeconds(kSetUpDelay);
+  CheckCurrentMode();
+  AddPassengerRoute();
+}
+
+bool BusStopManager::InCourtesyScene() const { return engine().scenes().activeSceneName() == kCourtesyScene; }
+
+bool BusStopManager::SchoolBusRun() const {
+  const CourtesyStops* courtesy = PassengerLinks::Courtesy(world());
+  return courtesy != nullptr && courtesy->SchoolBusLevel();
+}
+
+const BusStopManager::ObjectList& BusStopManager::Boarding() const {
+  return InCourtesyScene() && SchoolBusRun() ? Kids : passengers;
+}
+
+void BusStopManager::CheckCurrentMode() {
+  if (!InCourtesyScene() || !SchoolBusRun()) return;
+  ShowAll(passengers, false);
+  ShowAll(Kids, true);
+}
+
+void BusStopManager::AddPassengerRoute() {
+  if (!InCourtesyScene()) return;
+  const myController* bus = PassengerLinks::Bus(world());
+  if (bus == nullptr) return;
+  const auto& route = bus->PassengerRoute;
+  for (const auto& object : Boarding())
+    if (object)
+      if (auto* walker = object->GetComponent<PassengerAI>()) walker->Waypoints = route;
+}
+
+void BusStopManager::AddPassengertoMain() {
+  GameHandler* handler = PassengerLinks::Handler(world());
+  if (handler == nullptr) return;
+  handler->passenger.clear();
+  for (const auto& object : Boarding())
+    if (object)
+      if (auto* walker = object->GetComponent<PassengerAI>()) handler->passenger.emplace_back(walker);
+}
+
+void BusStopManager::Register(engine::Registry& registry) {
+  registry.Add<BusStopManager>("BusStopManager")
+      .Field("passengers", &BusStopManager::passengers)
+      .Field("Kids", &BusStopManager::Kids)
+      .Field("Obtained", &BusStopManager::Obtained)
+      .Field("particle", &BusStopManager::particle)
+      .Op("AddPassengerRoute", &BusStopManager::AddPassengerRoute)
+      .Op("AddPassengertoMain", &BusStopManager::AddPassengertoMain)
+      .Op("CheckCurrentMode", &BusStopManager::CheckCurrentMode);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+// The live ranking of a race as the opponents' name tags read it. The scene's ranking provides it.
+
+namespace game {
+
+class RaceStandings {
+ public:
+  virtual ~RaceStandings() = default;
+  // The race has begun.
+  virtual bool GameStarted() const = 0;
+  // Position of racer `no` in the race, 1 = leading.
+  virtual int RacerRank(int no) const = 0;
+};
+
+}  // namespace game

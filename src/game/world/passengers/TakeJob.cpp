@@ -1,0 +1,69 @@
+#include "game/world/passengers/TakeJob.h"
+
+#include "engine/core/World.h"
+#include "engine/scene/Registry.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/level/GameHandler.h"
+#include "game/world/passengers/CareerJobs.h"
+#include "game/world/passengers/PassengerLinks.h"
+
+namespace game {
+
+namespace {
+
+void Show(const GameHandler::ObjectRef& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void TakeJob::OnEnable() {
+  if (CareerJobs* jobs = PassengerLinks::Jobs(world())) jobs->CreateRoute();
+}
+
+void TakeJob::Start() {
+  if (button)
+    button->onClick.AddListener([self = engine::Ref<TakeJob>(this)] {
+      if (self) self->ButtonClicked();
+    });
+}
+
+void TakeJob::ButtonClicked() {
+  // The record is loaded before the destination goes in: a load overwrites every field the file
+  // holds, and a destination set just before it would be lost.
+  SaveLoadManager::LoadGame();
+  SaveData::Instance->sat2 = id;
+  // The route key is the departure name followed by the destination's; an id past the names adds
+  // nothing, so the key matches no route and no instruction shows.
+  if (id >= 0 && static_cast<size_t>(id) < StationNames.size())
+    SaveData::Instance->currentPath += StationNames[static_cast<size_t>(id)];
+  SaveLoadManager::SaveGame();
+  SaveLoadManager::LoadGame();
+
+  CareerJobs* jobs = PassengerLinks::Jobs(world());
+  if (jobs != nullptr) {
+    jobs->ActiveInstruction();
+    if (engine::GameObject* destination = jobs->DestinationPoint(id)) destination->SetActive(true);
+  }
+  GameHandler* handler = PassengerLinks::Handler(world());
+  if (handler != nullptr) {
+    Show(handler->RoutePanel, false);
+    Show(handler->GameplayPanel, true);
+    Show(handler->WheelInput, true);
+  }
+  SaveData::Instance->routeReward = reward;
+  SaveLoadManager::SaveGame();
+  if (handler != nullptr) Show(handler->FirstStartEnginePanel, true);
+}
+
+void TakeJob::Register(engine::Registry& registry) {
+  registry.Add<TakeJob>("TakeJob")
+      .Field("button", &TakeJob::button)
+      .Field("id", &TakeJob::id)
+      .Field("StationNames", &TakeJob::StationNames)
+      .Field("reward", &TakeJob::reward)
+      .Op("ButtonClicked", &TakeJob::ButtonClicked);
+}
+
+}  // namespace game
