@@ -1,9 +1,12 @@
 #include "app/App.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
+#include "app/ControlsFile.h"
+#include "app/FrameCapture.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunLimits.h"
 #include "app/WindowedRunner.h"
@@ -13,8 +16,11 @@
 #include "app/script/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/meshkit/RegisterMeshKit.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
+#include "game/level/GameHandler.h"
 
 namespace app {
 
@@ -46,9 +52,66 @@ bool LoadFirstScene(engine::Engine& engine, const Options& options, std::ostream
   }
   const std::string name = options.scene.empty() ? kDefaultScene : options.scene;
   if (scenes.LoadNow(name)) return true;
+  // A scene file with faults is not "no such scene": the log names each fault.
+  const bool fileExists =
+      std::filesystem::exists(std::filesystem::path(engine.config().contentDir) / "scenes" / (name + ".json"));
   err << "busgame: the scene '" << name << "' cannot be loaded"
-      << (scenes.HasScene(name) ? " (see the log)" : ": no such scene") << "\n";
+      << (fileExists || scenes.HasScene(name) ? " (see the log)" : ": no such scene") << "\n";
   return false;
+}
+
+bool Captures(const Options& options) { return !options.screenshot.empty() || !options.recordDir.empty(); }
+
+// Where the pictures go is checked before anything starts: a typo should not cost the run.
+bool CaptureTargetReady(const Options& options, std::ostream& err) {
+  std::string error;
+  const bool ok = options.screenshot.empty() ? FrameCapture::PrepareFolder(options.recordDir, error)
+                                             : FrameCapture::CheckFileWritable(options.screenshot, error);
+  if (!ok)
+    err << "busgame: cannot write the " << (options.screenshot.empty() ? "recording" : "screenshot") << ": " << error
+        << "\n";
+  return ok;
+}
+
+// A window that loses focus pauses the level the way its pause button does; outside a level (menus,
+// a level already paused) there is nothing to pause.
+void PauseTheLevel() {
+  game::GameHandler* level = game::GameHandler::Instance.Get();
+  if (level != nullptr && level->time().timeScale() > 0.0f) level->PauseGame();
+}
+
+WindowSettings WindowFor(const Options& options) {
+  WindowSettings settings;
+  settings.renderScale = options.renderScale;
+  // A headless run that asks for pictures draws them on the offscreen driver, still without sound.
+  settings.offscreen = options.headless;
+  settings.sound = !options.headless;
+  settings.pauseOnFocusLoss = !Captures(options);
+  settings.vsync = !Captures(options);  // captured frames step game time, not the display's
+  return settings;
+}
+
+// The window of a windowed run or a capture, with the player's keys and the focus pause; null (the
+// reason on `err`) when it cannot open.
+std::unique_ptr<WindowedRunner> OpenWindow(engine::Engine& engine, const Options& options, std::ostream& err) {
+  if (options.headless)
+    engine.log().Info("--headless with a capture: drawing on SDL's offscreen driver, without sound");
+  const WindowSettings settings = WindowFor(options);
+  auto window = std::make_unique<WindowedRunner>(engine, settings);
+  std::string error;
+  if (!window->Open(error)) {
+    if (options.headless)
+      err << "busgame: cannot draw offscreen: " << error << "; a capture needs OpenGL ES 3.0\n";
+    else if (Captures(options))
+      err << "busgame: cannot open a window: " << error << "; add --headless to capture on the offscreen driver\n";
+    else
+      err << "busgame: cannot open a window: " << error << "; use --headless to run without one\n";
+    return nullptr;
+  }
+  // The key layout is the player's; headless runs and scripts keep the defaults they were written for.
+  if (!options.headless) engine.input().bindings() = ControlsFile::Load(engine.data(), engine.log());
+  if (settings.pauseOnFocusLoss) window->inputFeed().onFocusLost = PauseTheLevel;
+  return window;
 }
 
 }  // namespace
@@ -73,16 +136,15 @@ int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
     explicit GameSession(engine::Engine& en) : e(en) { game::StartGame(e); }
     ~GameSession() { game::StopGame(e); }
   } session(engine);
+  if (Captures(options) && !CaptureTargetReady(options, err)) return 1;
   // The window opens first: without a display the run ends before any scene is built.
   std::unique_ptr<WindowedRunner> window;
-  if (!options.headless) {
-    window = std::make_unique<WindowedRunner>(engine);
-    std::string error;
-    if (!window->Open(error)) {
-      err << "busgame: cannot open a window: " << error << "; use --headless to run without one\n";
-      return 1;
-    }
+  if (!options.headless || Captures(options)) {
+    window = OpenWindow(engine, options, err);
+    if (!window) return 1;
   }
+  // Scenes name the kit's meshes (buses, cars, trees, buildings); they are built in code.
+  engine::meshkit::RegisterMeshKit(engine.assets());
   if (!LoadFirstScene(engine, options, err)) return 1;
 
   const RunLimits limits(options.frames, options.seconds);
@@ -91,6 +153,10 @@ int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
     ScriptContext context(engine, limits);
     return ScriptRunner(context, out).Run(script);
   }
+  if (!options.screenshot.empty())
+    return FrameCapture::Screenshot(*window, options.screenshot, options.screenshotAt, limits, out, err);
+  if (!options.recordDir.empty())
+    return FrameCapture::Record(*window, options.recordDir, options.recordFps, limits, out, err);
   const std::string reason = window ? window->Run(limits) : HeadlessRunner(engine, limits).Run();
   engine.log().Info("run ended after " + std::to_string(engine.time().frameCount()) + " frames: " + reason);
   return 0;

@@ -31,10 +31,28 @@ std::string FiniteNotNegative(std::string& text) {
   return {};
 }
 
+std::string RenderScaleInRange(std::string& text) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || value < 0.25 || value > 1.0)
+    return "must be a number from 0.25 to 1, got " + text;
+  return {};
+}
+
 std::string KnownLogLevel(std::string& text) {
   engine::LogLevel level;
   if (engine::ParseLogLevel(text, level)) return {};
   return "must be one of debug, info, warning, error, off; got '" + text + "'";
+}
+
+// What CLI11 cannot say by itself about the capture options; empty when they fit together.
+std::string CaptureConflict(const Options& o) {
+  const bool capturing = !o.screenshot.empty() || !o.recordDir.empty();
+  if (capturing && !o.script.empty()) return "--screenshot and --record cannot be combined with --script";
+  // A recording without an end would fill the disk of an offscreen run nobody watches.
+  if (!o.recordDir.empty() && !o.frames && !o.seconds)
+    return "--record needs --seconds or --frames to know when to stop";
+  return {};
 }
 
 }  // namespace
@@ -48,7 +66,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   std::string logLevel = "info";
   std::int64_t frames = 0;
   double seconds = 0.0;
-  cli.add_flag("--headless", o.headless, "Run without a window at a fixed 1/60 s frame step");
+  double renderScale = 1.0;
+  cli.add_flag("--headless", o.headless,
+               "Run without a window or sound at a fixed 1/60 s frame step (a capture then draws offscreen)");
   cli.add_option("--scene", o.scene, "First scene (default MainMenu, if it exists)");
   auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::Validator(NotNegative, "N>=0", "not negative"));
@@ -62,6 +82,26 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       ->option_text("DIR");
   cli.add_option("--log-level", logLevel, "Console log level: debug, info, warning, error or off")
       ->check(CLI::Validator(KnownLogLevel, "LEVEL", "log level"));
+  cli.add_option("--render-scale", renderScale,
+                 "Draw the 3D view at F (0.25..1) of the window's size, for weak machines")
+      ->check(CLI::Validator(RenderScaleInRange, "F", "render scale"))
+      ->option_text("F");
+  auto* screenshotOption = cli.add_option("--screenshot", o.screenshot,
+                                          "Write the frame at --at seconds of game time to the PNG FILE, then exit")
+                               ->option_text("FILE");
+  cli.add_option("--at", o.screenshotAt, "Game time of the --screenshot frame (default 0: the first)")
+      ->check(CLI::Validator(FiniteNotNegative, "SECONDS", "seconds"))
+      ->option_text("SECONDS")
+      ->needs(screenshotOption);
+  auto* recordOption =
+      cli.add_option("--record", o.recordDir,
+                     "Write DIR/frame_00000.png... one per 1/N s of game time until --seconds or --frames end")
+          ->option_text("DIR")
+          ->excludes(screenshotOption);
+  cli.add_option("--fps", o.recordFps, "Frames per second of game time of --record (default 30)")
+      ->check(CLI::Range(1, 240))
+      ->option_text("N")
+      ->needs(recordOption);
 
   try {
     // CLI11 wants a mutable argv in this version but does not write to it.
@@ -78,6 +118,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   }
   if (framesOption->count() > 0) o.frames = frames;
   if (secondsOption->count() > 0) o.seconds = seconds;
+  o.renderScale = static_cast<float>(renderScale);
+  const std::string conflict = CaptureConflict(o);
+  if (!conflict.empty()) {
+    result.exitCode = 2;
+    result.messageIsError = true;
+    result.message = "busgame: " + conflict + "\n\n" + cli.help();
+    return result;
+  }
   engine::ParseLogLevel(logLevel, o.logLevel);
   return result;
 }

@@ -18,6 +18,13 @@ struct Options {
   std::uint64_t seed = 1;              // the one random source's seed
   std::string dataDir;                 // persistent data folder; empty: BUSGAME_DATA_DIR or the default
   engine::LogLevel logLevel = engine::LogLevel::Info;
+  float renderScale = 1.0f;  // 0.25..1 of the window's width and height for the 3D view
+  // Captures run frames of a fixed delta (1/60 s for a screenshot, 1/recordFps for a recording)
+  // whatever the wall clock does, so the same command gives the same pictures.
+  std::string screenshot;     // a PNG of the frame at screenshotAt, then exit; empty for none
+  double screenshotAt = 0.0;  // seconds of game time since the first scene; 0 is the first frame
+  std::string recordDir;      // DIR/frame_00000.png, ... one per frame until --seconds/--frames end
+  int recordFps = 30;         // frames per second of game time of a recording
 };
 
 // What parsing decided. When `exitCode` is set the run is over before it begins: print `message`

@@ -37,6 +37,11 @@ TEST(Options, NoArgumentsGiveAWindowedRunWithDefaults) {
   EXPECT_EQ(o.seed, 1u);
   EXPECT_TRUE(o.dataDir.empty());
   EXPECT_EQ(o.logLevel, engine::LogLevel::Info);
+  EXPECT_FLOAT_EQ(o.renderScale, 1.0f);
+  EXPECT_TRUE(o.screenshot.empty());
+  EXPECT_EQ(o.screenshotAt, 0.0);
+  EXPECT_TRUE(o.recordDir.empty());
+  EXPECT_EQ(o.recordFps, 30);
 }
 
 TEST(Options, EveryOptionIsParsedIntoItsField) {
@@ -55,6 +60,22 @@ TEST(Options, EveryOptionIsParsedIntoItsField) {
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.dataDir, "/tmp/bus data");
   EXPECT_EQ(o.logLevel, engine::LogLevel::Warning);
+}
+
+TEST(Options, CaptureAndRenderScaleOptionsAreParsedIntoTheirFields) {
+  auto parsed = Parse({"--screenshot", "out dir/shot.png", "--at", "2.5", "--render-scale", "0.5"});
+  ASSERT_FALSE(parsed.exitCode) << parsed.message;
+  EXPECT_EQ(parsed.options.screenshot, "out dir/shot.png");
+  EXPECT_DOUBLE_EQ(parsed.options.screenshotAt, 2.5);
+  EXPECT_FLOAT_EQ(parsed.options.renderScale, 0.5f);
+
+  parsed = Parse({"--record", "frames", "--fps", "24", "--seconds", "3"});
+  ASSERT_FALSE(parsed.exitCode) << parsed.message;
+  EXPECT_EQ(parsed.options.recordDir, "frames");
+  EXPECT_EQ(parsed.options.recordFps, 24);
+
+  // The ends of the render scale's range are in it.
+  for (const char* scale : {"0.25", "1"}) EXPECT_FALSE(Parse({"--render-scale", scale}).exitCode) << scale;
 }
 
 TEST(Options, ZeroFramesAndZeroSecondsAreLimitsNotAbsentOnes) {
@@ -85,10 +106,28 @@ TEST(Options, BadArgumentSetsExitWithTwoAndTheReasonAndTheUsage) {
     std::string reason;  // a part of the message naming what was wrong
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},          {{"--frames", "ten"}, "--frames"}, {{"--frames", "-5"}, "negative"},
-      {{"--frames", "2.5"}, "--frames"}, {{"--seconds", "-1"}, "negative"}, {{"--seconds", "soon"}, "seconds"},
-      {{"--seconds", "nan"}, "seconds"}, {{"--seed", "-3"}, "negative"},    {{"--seed", "x"}, "--seed"},
-      {{"--log-level", "loud"}, "loud"}, {{"--scene"}, "--scene"},          {{"stray"}, "stray"},
+      {{"--bogus"}, "--bogus"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "-5"}, "negative"},
+      {{"--frames", "2.5"}, "--frames"},
+      {{"--seconds", "-1"}, "negative"},
+      {{"--seconds", "soon"}, "seconds"},
+      {{"--seconds", "nan"}, "seconds"},
+      {{"--seed", "-3"}, "negative"},
+      {{"--seed", "x"}, "--seed"},
+      {{"--log-level", "loud"}, "loud"},
+      {{"--scene"}, "--scene"},
+      {{"stray"}, "stray"},
+      {{"--render-scale", "0.2"}, "0.25 to 1"},
+      {{"--render-scale", "1.5"}, "0.25 to 1"},
+      {{"--render-scale", "big"}, "0.25 to 1"},
+      {{"--at", "2"}, "--screenshot"},
+      {{"--screenshot", "a.png", "--at", "-1"}, "negative"},
+      {{"--fps", "30", "--frames", "3"}, "--record"},
+      {{"--record", "dir", "--fps", "0", "--frames", "3"}, "--fps"},
+      {{"--record", "dir"}, "--seconds or --frames"},
+      {{"--record", "dir", "--screenshot", "a.png", "--frames", "3"}, "--record"},
+      {{"--screenshot", "a.png", "--script", "t.script"}, "--script"},
   };
   for (const auto& c : cases) {
     const auto parsed = Parse(c.args);
@@ -106,8 +145,8 @@ TEST(Options, HelpListsEveryOptionAndExitsWithZero) {
   ASSERT_TRUE(parsed.exitCode);
   EXPECT_EQ(*parsed.exitCode, 0);
   EXPECT_FALSE(parsed.messageIsError);
-  for (const char* name :
-       {"--headless", "--scene", "--frames", "--seconds", "--script", "--seed", "--data-dir", "--log-level", "--help"})
+  for (const char* name : {"--headless", "--scene", "--frames", "--seconds", "--script", "--seed", "--data-dir",
+                           "--log-level", "--render-scale", "--screenshot", "--at", "--record", "--fps", "--help"})
     EXPECT_NE(parsed.message.find(name), std::string::npos) << name;
 }
 

@@ -3,6 +3,7 @@
 #include "app/example/ClickCounter.h"
 #include "app/example/FrameCounter.h"
 #include "app/example/TriggerCounter.h"
+#include "app/showcase/OrbitCamera.h"
 #include "engine/scene/Registry.h"
 
 namespace app {
@@ -24,6 +25,15 @@ void RegisterExampleComponents(engine::Registry& registry) {
       .Field("enters", &TriggerCounter::enters)
       .Field("exits", &TriggerCounter::exits)
       .Field("lastVisitor", &TriggerCounter::lastVisitor);
+  // The street scene's turntable camera (content/scenes/Showcase.json).
+  registry.Add<OrbitCamera>("OrbitCamera")
+      .Field("target", &OrbitCamera::target)
+      .Field("radius", &OrbitCamera::radius)
+      .Field("height", &OrbitCamera::height)
+      .Field("degreesPerSecond", &OrbitCamera::degreesPerSecond)
+      .Field("angle", &OrbitCamera::angle)
+      .Field("lookAtOffset", &OrbitCamera::lookAtOffset)
+      .Op("Place", &OrbitCamera::Place);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Small components that exist only for the examples in examples/ and their scenes
-// (content/scenes/Example*.json). They are not part of the game.
+// (content/scenes/Example*.json), and the street showcase's orbit camera (Showcase.json). They are
+// not part of the game.
 
 namespace engine {
 class Registry;

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MaterialCodec.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RoadRenderer.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/Registry.h"
 
@@ -71,6 +72,16 @@ void RegisterRenderComponents(Registry& registry) {
       .Field("fogEnd", &Environment::fogEnd)
       .Field("ambientColor", &Environment::ambientColor)
       .Op("ApplyPreset", &Environment::ApplyPreset);
+
+  registry.Add<RoadRenderer>("RoadRenderer")
+      .Field("points", &RoadRenderer::points)
+      .Field("width", &RoadRenderer::width)
+      .Field("lanes", &RoadRenderer::lanes)
+      .Field("markings", &RoadRenderer::markings)
+      .Field("kerbs", &RoadRenderer::kerbs)
+      .Field("closed", &RoadRenderer::closed)
+      .Field("surfaceColor", &RoadRenderer::surfaceColor)
+      .Op("Rebuild", &RoadRenderer::Rebuild);
 }
 
 }  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// A road laid along a polyline when its object wakes: the asphalt, the lane markings and the kerbs
+// become MeshRenderers on generated children ("Surface", "Markings", "Kerbs"), and a MeshCollider
+// on the road's own object gets the surface, so wheels roll on what is drawn. Children with those
+// three names belong to the road: a rebuild (or a copy of the road waking) replaces them. Level
+// files describe roads by their centre lines; the meshes never go into a file.
+//
+// The same band with markings and kerbs off and its own surface colour makes pavements, verges
+// and the ground under a level.
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class RoadRenderer : public Component {
+ public:
+  // The centre line in the object's space, metres. The road lies flat on the object's ground
+  // plane: each point's x and z place it, y is not used.
+  std::vector<glm::vec3> points;
+  float width = 7.0f;  // metres, kerb to kerb
+  int lanes = 2;       // dashed lines between neighbouring lanes
+  bool markings = true;
+  bool kerbs = true;
+  bool closed = false;  // joins the last point back to the first (a ring road, a roundabout)
+  glm::vec4 surfaceColor{0.27f, 0.28f, 0.30f, 1.0f};  // asphalt; paving or grass for other bands
+
+  void Awake() override;
+  // Builds the meshes again from the fields, replacing the children made before.
+  void Rebuild();
+
+  // What the last build made; null when the fields could not make a road.
+  const std::shared_ptr<Mesh>& surfaceMesh() const { return surface_; }
+  const std::shared_ptr<Mesh>& markingsMesh() const { return markings_; }
+  const std::shared_ptr<Mesh>& kerbsMesh() const { return kerbs_; }
+
+ private:
+  // Empty when the fields can make a road; otherwise why they cannot.
+  std::string Problem() const;
+  void ClearBuilt();
+  void AddPart(const char* name, std::shared_ptr<Mesh> mesh, bool castShadows);
+
+  std::shared_ptr<Mesh> surface_;
+  std::shared_ptr<Mesh> markings_;
+  std::shared_ptr<Mesh> kerbs_;
+};
+
+}  // namespace engine

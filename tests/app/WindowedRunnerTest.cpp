@@ -1,0 +1,102 @@
+// The game's window on SDL's offscreen driver: the shell's own keys and focus handling arrive as
+// SDL events, as they would from a desktop.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "app/FrameCapture.h"
+#include "app/OffscreenTestWindow.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/UiPalette.h"
+
+namespace {
+
+void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  event.key.state = SDL_PRESSED;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
+}
+
+void PushWindowEvent(Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  SDL_PushEvent(&event);
+}
+
+// Near-white pixels (the overlay's text) in the top-left quarter of the frame.
+int LightPixelsTopLeft(const app::FrameImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height / 4; ++y)
+    for (int x = 0; x < image.width / 3; ++x) {
+      const std::uint8_t* p = image.At(x, y);
+      count += p[0] > 200 && p[1] > 200 && p[2] > 200 ? 1 : 0;
+    }
+  return count;
+}
+
+}  // namespace
+
+TEST(WindowedRunner, OpensWithTheRendererSizedToTheWindowAndTheRenderScaleGiven) {
+  OFFSCREEN_TEST_WINDOW(gl, 400, 240, 0.5f);
+  ASSERT_NE(gl.window->renderer(), nullptr);
+  EXPECT_TRUE(gl.window->renderer()->isOpen());
+  EXPECT_FLOAT_EQ(gl.window->renderer()->renderScale(), 0.5f);
+  EXPECT_EQ(gl.e->device().screenWidth, 400);
+  EXPECT_EQ(gl.e->device().screenHeight, 240);
+  app::FrameImage image;
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f, &image));
+  EXPECT_EQ(image.width, 400);
+  EXPECT_EQ(image.height, 240);
+}
+
+TEST(WindowedRunner, F3ShowsTheDebugOverlayInTheTopLeftAndHidesItAgain) {
+  OFFSCREEN_TEST_WINDOW(gl, 640, 360);
+  app::FrameImage before;
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f, &before));  // an empty world: the default sky
+  PushKey(SDLK_F3);
+  app::FrameImage shown;
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f, &shown));
+  EXPECT_TRUE(gl.window->overlay().visible());
+  EXPECT_GT(LightPixelsTopLeft(shown), LightPixelsTopLeft(before) + 50) << "no overlay text drawn";
+  PushKey(SDLK_F3);
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+  EXPECT_FALSE(gl.window->overlay().visible());
+}
+
+TEST(WindowedRunner, LosingFocusSilencesTheGameAndCallsTheHookUntilFocusReturns) {
+  OFFSCREEN_TEST_WINDOW(gl, 160, 90, 1.0f, /*pauseOnFocusLoss=*/true);
+  int hooked = 0;
+  gl.window->inputFeed().onFocusLost = [&] { ++hooked; };
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+  EXPECT_TRUE(gl.e->audio().paused());
+  EXPECT_EQ(hooked, 1);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+  EXPECT_FALSE(gl.e->audio().paused());
+  EXPECT_EQ(hooked, 1);
+}
+
+TEST(WindowedRunner, ACapturingWindowKeepsPlayingWhenItLosesFocus) {
+  OFFSCREEN_TEST_WINDOW(gl, 160, 90, 1.0f, /*pauseOnFocusLoss=*/false);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  ASSERT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+  EXPECT_FALSE(gl.e->audio().paused());
+}
+
+TEST(WindowedRunner, TheCloseButtonEndsTheRun) {
+  OFFSCREEN_TEST_WINDOW(gl, 160, 90);
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  EXPECT_FALSE(gl.window->StepFrame(1.0f / 60.0f));
+  EXPECT_TRUE(gl.window->closed());
+}

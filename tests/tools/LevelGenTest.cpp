@@ -1,0 +1,222 @@
+// The level generator, run as the build and its users run it: python3 with the tool's path, no
+// shell. The committed Showcase scene and model prefabs must be what the generator makes of the
+// committed description, the same seed must give the same bytes, and a faulty description must
+// fail with a message that names the fault.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/TestEngine.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+ToolRun Levelgen(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"python3", testing_support::SourceDir() + "/tools/levelgen/levelgen.py"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> raw;
+  for (std::string& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 2);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, "python3", &actions, nullptr, raw.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[1]);
+  ToolRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, std::size_t(n));
+  ::close(pipeFds[0]);
+  if (spawned != 0) {
+    run.output = "python3 could not be started";
+    return run;
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+const std::string kShowcase = testing_support::SourceDir() + "/content/levels/Showcase.json";
+
+}  // namespace
+
+TEST(LevelGen, RegeneratesTheCommittedShowcaseSceneAndPrefabs) {
+  testing_support::TempFolder temp;
+  const fs::path out = fs::path(temp.path()) / "Showcase.json";
+  const fs::path prefabs = fs::path(temp.path()) / "prefabs";
+  const ToolRun run = Levelgen({kShowcase, "--out", out.string(), "--prefabs", prefabs.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "Showcase.json"))
+      << "content/scenes/Showcase.json is stale: run tools/levelgen/levelgen.py content/levels/Showcase.json "
+         "--out content/scenes/Showcase.json --prefabs content/prefabs";
+  int models = 0;
+  for (const auto& entry : fs::directory_iterator(prefabs)) {
+    ++models;
+    EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(content / "prefabs" / entry.path().filename()))
+        << entry.path().filename() << " is stale";
+  }
+  EXPECT_GE(models, 9) << "one prefab per kit model";
+}
+
+TEST(LevelGen, SameSeedGivesTheSameBytesAndAnotherSeedAnotherStreet) {
+  testing_support::TempFolder temp;
+  const fs::path a = fs::path(temp.path()) / "a.json", b = fs::path(temp.path()) / "b.json";
+  const fs::path c = fs::path(temp.path()) / "c.json";
+  ASSERT_EQ(Levelgen({kShowcase, "--out", a.string(), "--seed", "3"}).exitCode, 0);
+  ASSERT_EQ(Levelgen({kShowcase, "--out", b.string(), "--seed", "3"}).exitCode, 0);
+  ASSERT_EQ(Levelgen({kShowcase, "--out", c.string(), "--seed", "4"}).exitCode, 0);
+  EXPECT_FALSE(ReadFile(a).empty());
+  EXPECT_TRUE(ReadFile(a) == ReadFile(b));
+  EXPECT_FALSE(ReadFile(a) == ReadFile(c)) << "the seed must move the scatter";
+}
+
+struct BadDescription {
+  const char* fault;
+  const char* placements;  // JSON members after the one road "Main" (two lanes, 100 m, 3 m pavement)
+  const char* message;     // part of what the generator must say
+};
+
+TEST(LevelGen, FaultyDescriptionsFailWithAMessageNamingTheFault) {
+  const std::string road = R"({"name": "Main", "points": [[0, 0], [100, 0]], "lanes": 2, "width": 7, "pavement": 3})";
+  const BadDescription cases[] = {
+      {"a road of one point", R"("roads": [{"name": "Main", "points": [[0, 0]]}])",
+       "road 'Main': needs at least 2 distinct points"},
+      {"a road of zero width", R"("roads": [{"name": "Main", "points": [[0, 0], [9, 0]], "width": 0}])",
+       "road 'Main': 'width' must be above 0"},
+      {"a point that is not a number", R"("roads": [{"name": "Main", "points": [[0, 0], ["x", 1]]}])",
+       "road 'Main': point 1 x must be a number"},
+      {"a point that is NaN", R"("roads": [{"name": "Main", "points": [[0, 0], [NaN, 1]]}])",
+       "road 'Main': point 1 x must be a number"},
+      {"a road named twice", R"("roads": [ROAD, ROAD])", "road 'Main': the name is used twice"},
+      {"no lanes", R"("roads": [{"name": "Main", "points": [[0, 0], [9, 0]], "lanes": 0}])",
+       "road 'Main': 'lanes' must be a whole number"},
+      {"a misspelt key", R"("roads": [ROAD], "palcements": [])", "unknown key 'palcements'"},
+      {"a placement on a road that is not there",
+       R"("roads": [ROAD], "placements": [{"name": "Bus", "item": "CityBus", "road": "Nowhere", "at": 5, "lane": 0}])",
+       "placement 'Bus': no road named 'Nowhere'"},
+      {"a placement past the road's end",
+       R"("roads": [ROAD], "placements": [{"name": "Bus", "item": "CityBus", "road": "Main", "at": 500, "lane": 0}])",
+       "placement 'Bus': at 500 m is off road 'Main' (100.0 m long)"},
+      {"a lane the road does not have",
+       R"("roads": [ROAD], "placements": [{"name": "Bus", "item": "CityBus", "road": "Main", "at": 50, "lane": 5}])",
+       "placement 'Bus': road 'Main' has lanes 0 to 1, not 5"},
+      {"an item the kit does not have",
+       R"("roads": [ROAD], "placements": [{"name": "Bus", "item": "Spaceship", "road": "Main", "at": 50, "lane": 0}])",
+       "placement 'Bus': 'Spaceship' is not a mesh-kit model or mesh"},
+      {"two buses in one spot",
+       R"("roads": [ROAD], "placements": [{"name": "Bus", "item": "CityBus", "road": "Main", "at": 50, "lane": 0},
+                                          {"name": "Bus2", "item": "CityBus", "road": "Main", "at": 55, "lane": 0}])",
+       "placement 'Bus2': lane 0 of road 'Main' is taken at 55 m"},
+      {"a building on the asphalt",
+       R"("roads": [ROAD], "placements": [{"name": "Bank", "item": "Building", "road": "Main", "at": 50, "side": "left", "offset": 4}])",
+       "placement 'Bank': stands on a road"},
+      {"a side that is neither",
+       R"("roads": [ROAD], "placements": [{"name": "Tree", "item": "Tree1", "road": "Main", "at": 50, "side": "up"}])",
+       "placement 'Tree': 'side' must be left or right"},
+      {"more trees than the strip holds",
+       R"("roads": [ROAD], "scatter": [{"name": "Forest", "road": "Main", "items": ["Tree1"], "count": 500, "offset": [4, 5], "spacing": 1}])",
+       "scatter 'Forest': found room for"},
+      {"people on a road without a pavement",
+       R"("roads": [{"name": "Lane", "points": [[0, 0], [50, 0]]}], "people": [{"name": "Crowd", "roads": ["Lane"], "count": 3, "items": ["Person"]}])",
+       "people 'Crowd': road 'Lane' has no pavement"},
+      {"cars that do not fit their road",
+       R"("roads": [ROAD], "traffic": [{"name": "Jam", "road": "Main", "items": ["Sedan"], "count": 60}])",
+       "traffic 'Jam': found room for"},
+      {"a camera following nothing", R"("roads": [ROAD], "camera": {"target": "Ghost"})",
+       "camera: target 'Ghost' is not a placement"},
+      {"roads meeting at a shallow angle", R"("roads": [ROAD, {"name": "Slip", "points": [[0, 5], [100, -5]]}])",
+       "road 'Main' meets road 'Slip' at under 30 degrees"},
+  };
+  testing_support::TempFolder temp;
+  for (const BadDescription& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::string members = c.placements;
+    for (std::size_t at; (at = members.find("ROAD")) != std::string::npos;) members.replace(at, 4, road);
+    const fs::path description = fs::path(temp.path()) / "Bad.json";
+    const fs::path out = fs::path(temp.path()) / "Bad.scene.json";
+    WriteFile(description, "{" + members + "}");
+    const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Bad.json"), std::string::npos) << "the message names the file: " << run.output;
+    EXPECT_FALSE(fs::exists(out)) << "nothing is written for a faulty description";
+  }
+}
+
+TEST(LevelGen, UnreadableDescriptionsFailWithTheFileName) {
+  testing_support::TempFolder temp;
+  const fs::path broken = fs::path(temp.path()) / "Broken.json";
+  WriteFile(broken, "{\"roads\": [");
+  const fs::path out = fs::path(temp.path()) / "out.json";
+  for (const fs::path& path : {broken, fs::path(temp.path()) / "Missing.json"}) {
+    const ToolRun run = Levelgen({path.string(), "--out", out.string()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find(path.filename().string()), std::string::npos) << run.output;
+  }
+}
+
+TEST(LevelGen, PlacementsCarryPrefabsTagsAndComponentsForGameplayObjects) {
+  // What a career level needs beyond the kit: a stop prefab with its zone beside the road, and
+  // the player's bus tagged in its lane.
+  testing_support::TempFolder temp;
+  const fs::path description = fs::path(temp.path()) / "Stops.json";
+  WriteFile(description, R"({"roads": [{"name": "A", "points": [[0, 0], [80, 0]], "pavement": 3}],
+    "placements": [
+      {"name": "StopA", "prefab": "TestShelter", "radius": 2, "road": "A", "at": 30, "side": "right", "offset": 6,
+       "tag": "Respawn", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}]},
+      {"name": "Bus", "item": "CityBus", "road": "A", "at": 30, "lane": 0, "tag": "Player",
+       "children": [{"name": "Seat"}]}]})");
+  const fs::path out = fs::path(temp.path()) / "Stops.scene.json";
+  const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json scene = nlohmann::json::parse(ReadFile(out));
+  std::map<std::string, nlohmann::json> byName;
+  for (const auto& o : scene["objects"]) byName[o["name"]] = o;
+  ASSERT_EQ(byName.count("StopA"), 1u);
+  const nlohmann::json& stop = byName["StopA"];
+  EXPECT_EQ(stop["prefab"], "TestShelter");
+  EXPECT_EQ(stop["tag"], "Respawn");
+  EXPECT_EQ(stop["components"][0]["type"], "BoxCollider");
+  // Right of travel along +x is +z; the offset counts from the kerb's outer edge (3.5 m half width and
+  // the 0.3 m kerb), so 6 m puts it on the grass past the 3 m pavement.
+  EXPECT_NEAR(stop["position"][2].get<double>(), 3.5 + 0.3 + 6, 1e-3);
+  EXPECT_NEAR(stop["position"][1].get<double>(), 0.0, 1e-3) << "on the ground, not raised like the pavement";
+  const nlohmann::json& bus = byName["Bus"];
+  EXPECT_EQ(bus["prefab"], "CityBusModel");
+  EXPECT_EQ(bus["tag"], "Player");
+  EXPECT_EQ(bus["children"][0]["name"], "Seat");
+  EXPECT_NEAR(bus["position"][2].get<double>(), 1.75, 1e-3) << "lane 0 of two is right of the centre line";
+  EXPECT_NEAR(bus["rotation"][1].get<double>(), -90.0, 1e-3) << "the kit's -z front turned to face +x";
+}
