@@ -27,6 +27,8 @@ namespace app {
 namespace {
 
 constexpr const char* kDefaultScene = "MainMenu";
+// What a player who starts the game in a window sees while the build has no main menu yet.
+constexpr const char* kWindowedFallbackScene = "Showcase";
 
 engine::EngineConfig ConfigFor(const Options& options) {
   engine::EngineConfig config;
@@ -41,16 +43,23 @@ engine::EngineConfig ConfigFor(const Options& options) {
   return config;
 }
 
-// Loads --scene, or MainMenu when there is one; false when a named scene cannot be loaded.
+// The scene a run starts with when --scene names none: MainMenu, or for a player in a window the
+// street showcase; empty for an empty world (headless runs and scripts set up their own).
+std::string DefaultScene(const engine::SceneManager& scenes, const Options& options) {
+  if (scenes.HasScene(kDefaultScene)) return kDefaultScene;
+  const bool player = !options.headless && options.script.empty();
+  if (player && scenes.HasScene(kWindowedFallbackScene)) return kWindowedFallbackScene;
+  return {};
+}
+
+// Loads --scene, or the default scene; false when a named scene cannot be loaded.
 bool LoadFirstScene(engine::Engine& engine, const Options& options, std::ostream& err) {
   engine::SceneManager& scenes = engine.scenes();
-  if (options.scene.empty()) {
-    if (!scenes.HasScene(kDefaultScene)) {
-      engine.log().Info(std::string("no scene named ") + kDefaultScene + ": starting with an empty world");
-      return true;
-    }
+  const std::string name = options.scene.empty() ? DefaultScene(scenes, options) : options.scene;
+  if (name.empty()) {
+    engine.log().Info(std::string("no scene named ") + kDefaultScene + ": starting with an empty world");
+    return true;
   }
-  const std::string name = options.scene.empty() ? kDefaultScene : options.scene;
   if (scenes.LoadNow(name)) return true;
   // A scene file with faults is not "no such scene": the log names each fault.
   const bool fileExists =

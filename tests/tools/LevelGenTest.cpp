@@ -158,6 +158,11 @@ TEST(LevelGen, FaultyDescriptionsFailWithAMessageNamingTheFault) {
        "camera: target 'Ghost' is not a placement"},
       {"roads meeting at a shallow angle", R"("roads": [ROAD, {"name": "Slip", "points": [[0, 5], [100, -5]]}])",
        "road 'Main' meets road 'Slip' at under 30 degrees"},
+      {"a sound without a clip", R"("roads": [ROAD], "sounds": [{"name": "Music"}])",
+       "sound 'Music': needs a 'clip' name"},
+      {"a sound louder than full",
+       R"("roads": [ROAD], "sounds": [{"name": "Music", "clip": "GamePlayMusic", "volume": 2}])",
+       "sound 'Music': 'volume' is between 0 and 1"},
   };
   testing_support::TempFolder temp;
   for (const BadDescription& c : cases) {

@@ -28,7 +28,7 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title"}
+            "camera", "title", "sounds"}
 
 
 def _group(name, spots, kit):
@@ -89,6 +89,21 @@ def _title(spec):
                     children=[text("TitleShadow", 3, [0, 0, 0, 0.45]), text("Title", 0, [1, 1, 1, 1])])
 
 
+def _sound(spec):
+    """A sound that plays from the start: the level's music or an ambient loop."""
+    if not isinstance(spec, dict) or not isinstance(spec.get("name"), str) or not spec["name"] or "/" in spec["name"]:
+        raise LevelError("sounds: every entry needs a name without '/'")
+    clip = spec.get("clip")
+    if not isinstance(clip, str) or not clip:
+        raise LevelError(f"sound '{spec['name']}': needs a 'clip' name")
+    volume = spec.get("volume", 1.0)
+    if not isinstance(volume, (int, float)) or not 0 <= volume <= 1:
+        raise LevelError(f"sound '{spec['name']}': 'volume' is between 0 and 1")
+    source = emit.component("AudioSource", clip=clip, volume=volume, loop=bool(spec.get("loop", True)),
+                            playOnAwake=True)
+    return emit.obj(spec["name"], components=[source])
+
+
 def build(desc, kit, seed):
     if not isinstance(desc, dict):
         raise LevelError("a level description is a JSON object")
@@ -136,6 +151,10 @@ def build(desc, kit, seed):
         objects.append(_camera(desc["camera"], names))
     if "title" in desc:
         objects.append(_title(desc["title"]))
+    sounds = desc.get("sounds", [])
+    if not isinstance(sounds, list):
+        raise LevelError("sounds: a list of {\"name\", \"clip\", \"volume\", \"loop\"}")
+    objects.extend(_sound(spec) for spec in sounds)
     return {"objects": objects}, counts
 
 
