@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/level/BusResetSystem.h"
+#include "game/level/CabinKeys.h"
 #include "game/level/GameHandler.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterLevelComponents(engine::Registry& registry) {
   registry.Add<BusResetSystem>("BusResetSystem").Field("player", &BusResetSystem::player);
   auto handler = GameHandler::Register(registry);
   GameHandler::RegisterCabin(handler);
+  registry.Add<CabinKeys>("CabinKeys");
 }
 
 }  // namespace game

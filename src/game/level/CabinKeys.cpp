@@ -1,0 +1,31 @@
+#include "game/level/CabinKeys.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/level/GameHandler.h"
+
+namespace game {
+
+void CabinKeys::Update() {
+  GameHandler* level = GameHandler::Instance.Get();
+  if (level == nullptr) return;
+  const engine::Input& input = engine().input();
+  // The pause key works both ways; every other key waits while the game stands still.
+  if (input.GetButtonDown(engine::GameInput::Pause)) {
+    if (time().timeScale() == 0.0f)
+      level->ResumeGame();
+    else
+      level->PauseGame();
+    return;
+  }
+  if (time().timeScale() == 0.0f) return;
+  if (input.GetButtonDown(engine::GameInput::Engine)) level->StartEngine();
+  if (input.GetButtonDown(engine::GameInput::Door)) level->Door();
+  if (input.GetButtonDown(engine::GameInput::Horn)) level->Horn();
+  if (input.GetButtonDown(engine::GameInput::LeftIndicator)) level->Indicator("Left");
+  if (input.GetButtonDown(engine::GameInput::RightIndicator)) level->Indicator("Right");
+  if (input.GetButtonDown(engine::GameInput::Camera)) level->CamSwitch();
+}
+
+}  // namespace game
