@@ -6,10 +6,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/bus/myController.h"
 #include "game/level/GameHandler.h"
@@ -38,7 +42,7 @@ struct DrivingRange {
 
   DrivingRange() {
     te->scenes().LoadScene("DrivingRange");
-    Seconds(2.0f);  // past the level's start-up routine
+    Seconds(2.5f);  // past the level's start-up routine and its loading screen
     level = game::GameHandler::Instance.Get();
     bus = vehicle::VehicleController::ActivePlayer(te->world());
   }
@@ -66,6 +70,14 @@ struct DrivingRange {
     return object ? object->GetComponent<vehicle::PedalButton>() : nullptr;
   }
 
+  // Presses and releases a key over two frames, as a player's tap does.
+  void Key(const std::string& key) {
+    te->input().SetKey(key, true);
+    Seconds(kFrame);
+    te->input().SetKey(key, false);
+    Seconds(kFrame);
+  }
+
   void StartEngine() {
     Tap(std::string(kTopBar) + "EngineBtn");
     Seconds(1.2f);  // the button's one-second animation
@@ -81,6 +93,7 @@ TEST(DrivingRangeCabin, TheLevelStartsWithTheEngineOffAndTheEngineButtonStartsAn
   ASSERT_TRUE(s.level->currentBusController) << "the player's bus has no bus component wired";
   EXPECT_EQ(&s.level->currentBusController->gameObject(), &s.bus->gameObject());
   EXPECT_FALSE(s.bus->engineRunning);
+  EXPECT_FALSE(s.Shown("Canvas/LoadingScrenPanel"));
   EXPECT_TRUE(s.Shown(std::string(kDriving) + "GasPedal"));
   EXPECT_TRUE(s.Shown(std::string(kDriving) + "ArrowControlGp/SteerLeft"));
 
@@ -242,4 +255,74 @@ TEST(DrivingRangeCabin, TheIndicatorButtonsLightOneSideAtATime) {
   s.Tap(std::string(kTopBar) + "IndicatorRight");
   EXPECT_FALSE(s.Shown("PlayerBus/Lamps/IndicatorRightLit"));
   s.Tap(std::string(kTopBar) + "HornBtn");  // wired to the level; no sound device here
+}
+
+// Every button the player sees at the start is thumb-sized, rounded, on the 1280x720 canvas and
+// clear of the others, so no tap lands on two controls.
+TEST(DrivingRangeCabin, TheVisibleButtonsAreRoundedThumbSizedOnScreenAndApart) {
+  DrivingRange s;
+  struct Placed {
+    std::string name;
+    engine::Rect rect;
+  };
+  std::vector<Placed> placed;
+  for (engine::GameObject* root : {s.Object("Canvas/GameplayPanel"), s.Object("Canvas/TopBar")}) {
+    ASSERT_NE(root, nullptr);
+    for (engine::RectTransform* rect : root->GetComponentsInChildren<engine::RectTransform>()) {
+      engine::GameObject& object = rect->gameObject();
+      const bool control = object.GetComponent<engine::Button>() != nullptr ||
+                           object.GetComponent<vehicle::PedalButton>() != nullptr || object.name() == "SteerLeft" ||
+                           object.name() == "SteerRight";
+      if (!control || !object.activeInHierarchy()) continue;
+      placed.push_back({object.name(), rect->WorldRect()});
+      const auto* image = object.GetComponent<engine::Image>();
+      ASSERT_NE(image, nullptr) << object.name();
+      EXPECT_GE(image->cornerRadius, 12.0f) << object.name();
+    }
+  }
+  ASSERT_GE(placed.size(), 14u);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const engine::Rect& a = placed[i].rect;
+    SCOPED_TRACE(placed[i].name);
+    EXPECT_GE(a.width, 96.0f);
+    EXPECT_GE(a.height, 96.0f);
+    EXPECT_GE(a.x, 0.0f);
+    EXPECT_GE(a.y, 0.0f);
+    EXPECT_LE(a.x + a.width, 1280.0f);
+    EXPECT_LE(a.y + a.height, 720.0f);
+    for (size_t j = i + 1; j < placed.size(); ++j) {
+      const engine::Rect& b = placed[j].rect;
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << "overlaps " << placed[j].name;
+    }
+  }
+}
+
+// A player on the keyboard (a gamepad feeds the same named inputs) needs no on-screen button.
+TEST(DrivingRangeCabin, TheKeyboardStartsTheEngineDrivesAndWorksTheDoorsAndCamera) {
+  DrivingRange s;
+  ASSERT_NE(s.bus, nullptr);
+  vehicle::VehicleCamera* camera = vehicle::VehicleCamera::ActivePlayerCamera(s.te->world());
+  ASSERT_NE(camera, nullptr);
+  s.Key("i");
+  s.Seconds(1.2f);
+  ASSERT_TRUE(s.bus->engineRunning);
+
+  s.Key("f");
+  EXPECT_TRUE(s.level->doorOpen);
+  s.Key("f");
+  EXPECT_FALSE(s.level->doorOpen);
+  s.Seconds(1.5f);
+
+  s.te->input().SetKey("w", true);
+  s.Seconds(3.0f);
+  s.te->input().SetKey("w", false);
+  EXPECT_GT(s.bus->speed, 10.0f);
+
+  s.Key("c");
+  EXPECT_EQ(camera->mode, vehicle::CameraMode::FirstPerson);
+  s.Key("p");
+  EXPECT_TRUE(s.Shown("Canvas/PausePanel"));
+  s.Tap("Canvas/PausePanel/Card/ResumeBtn");
+  EXPECT_FALSE(s.Shown("Canvas/PausePanel"));
 }

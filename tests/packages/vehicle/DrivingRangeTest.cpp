@@ -28,7 +28,11 @@ TEST(VehicleDrivingRange, ThePedalsDriveTheBusAndTheCameraFollowsIt) {
 
   PedalButton* gas = PedalButton::Accelerator(te->world());
   ASSERT_NE(gas, nullptr);
+  // The range starts with the engine off: a pedal press starts it, which takes the engine
+  // button's one-second animation; the bus then drives on the held pedal.
   gas->Press();
+  for (int frame = 0; frame < 150 && !bus->engineRunning; ++frame) te->RunFrames(1, 0.02f);
+  ASSERT_TRUE(bus->engineRunning);
   te->RunFrames(300, 0.02f);
   EXPECT_GT(bus->speed, 25.0f);
   EXPECT_GT(bus->transform().position().z, 20.0f);
