@@ -235,16 +235,18 @@ TEST(CinematicCamera, StartsAtTheFirstShotAndFliesTowardEachShotLookingAtItsTarg
 
 TEST(CinematicCamera, EndingTheFlyOverReleasesTheBusShowsTheInspectionAndRemovesItself) {
   FlyOver s;
-  engine::GameObject* firstTarget = s.cinematic->shotTargets[0].Get();
-  engine::GameObject* camera = &s.cinematic->gameObject();
+  // Weak handles: both objects are gone by the end, and a handle reads empty then.
+  engine::Ref<engine::GameObject> firstTarget = s.cinematic->shotTargets[0].Get();
+  engine::Ref<engine::GameObject> camera = &s.cinematic->gameObject();
+  ASSERT_TRUE(firstTarget);
   s.cinematic->onLastPositionReached.AddListener([&s] { s.cinematic->EndFlyOver(); });
   s.RunFor(6.2);
   EXPECT_TRUE(s.box->enabled());
   EXPECT_FALSE(s.body->isKinematic);
   EXPECT_FLOAT_EQ(*s.farClip, 500.0f);
   EXPECT_TRUE(s.handler->BusCheckPanel->activeSelf());
-  EXPECT_TRUE(firstTarget->IsDestroyed());
-  EXPECT_TRUE(camera->IsDestroyed());
+  EXPECT_FALSE(firstTarget);
+  EXPECT_FALSE(camera);
   EXPECT_NE(s.te->world().Find("Look1"), nullptr);
 }
 
