@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/AppRunOutput.h"
 #include "app/ScopedEnv.h"
 #include "support/TestEngine.h"
 
@@ -19,23 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunOutput {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
-
-RunOutput RunWith(app::Options options) {
-  testing_support::TempFolder data;
-  options.dataDir = data.path();
-  options.logLevel = engine::LogLevel::Off;
-  std::ostringstream out, err;
-  RunOutput result;
-  result.exitCode = app::RunApp(options, out, err);
-  result.out = out.str();
-  result.err = err.str();
-  return result;
-}
+using app_test::RunOutput;
+using app_test::RunWith;
 
 app::Options Headless(std::string script) {
   app::Options options;

@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/meshkit/Primitives.h"
+#include "support/GlPicture.h"
 #include "support/GlTestContext.h"
 #include "support/TestEngine.h"
 
@@ -37,15 +38,8 @@ constexpr int kWidth = 160;
 constexpr int kHeight = 90;
 
 // One drawn frame, read back: pixels addressed from the bottom-left like screen points.
-struct Picture {
-  std::vector<std::uint8_t> rgba;
-  int width = 0;
-  int height = 0;
-  glm::vec3 At(int x, int y) const {
-    const size_t row = static_cast<size_t>(height - 1 - y);
-    const std::uint8_t* p = rgba.data() + (row * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
-    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
-  }
+struct Picture : testing_support::GlPicture {
+  glm::vec3 At(int x, int y) const { return glm::vec3(Pixel(x, y)); }
   // The mean colour of a small square around a pixel, so one odd texel does not decide a test.
   glm::vec3 Around(int x, int y, int half = 2) const {
     glm::vec3 sum(0.0f);

@@ -10,6 +10,7 @@
 
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiDrawItem.h"
+#include "support/GlPicture.h"
 #include "support/GlTestContext.h"
 
 namespace gl_ui_test {
@@ -23,15 +24,8 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
 // What the backend drew, read back; x right and y up from the bottom-left, like the UI.
-struct Shot {
-  std::vector<std::uint8_t> rgba;
-  int width = 0;
-  int height = 0;
-
-  glm::vec4 At(int x, int y) const {
-    const std::uint8_t* p = &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
-  }
+struct Shot : testing_support::GlPicture {
+  glm::vec4 At(int x, int y) const { return Pixel(x, y); }
   // Pixels whose red channel passes `threshold` (white text and panels on black), inside or
   // outside `area`.
   int Lit(const Rect& area, bool inside, float threshold = 0.15f) const {
