@@ -11,8 +11,13 @@
 #include "game/core/RegisterSoundComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/frontend/RegisterCareerMapComponents.h"
+#include "game/frontend/RegisterFrontendComponents.h"
+#include "game/level/RegisterCareerLevelComponents.h"
 #include "game/level/RegisterLevelComponents.h"
+#include "game/level/RegisterLevelStartComponents.h"
 #include "game/modes/RegisterModesComponents.h"
+#include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
@@ -30,6 +35,11 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPassengersComponents(registry);
   RegisterRoadRulesComponents(registry);
   RegisterLevelComponents(registry);
+  RegisterActivitiesComponents(registry);
+  RegisterCareerLevelComponents(registry);
+  RegisterLevelStartComponents(registry);
+  RegisterCareerMapComponents(registry);
+  RegisterFrontendComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {

@@ -22,7 +22,7 @@ class LevelFlowNavigation : public level_test::LevelScene {
     // The level again under the race scene's name, to tell "the active scene" from "CarrerMode".
     te->scenes().RegisterScene("RaceMode", [](engine::Engine& e) {
       std::vector<engine::LoadError> errors;
-      auto data = e.loader().PrepareScene("CarrerMode", errors);
+      auto data = e.loader().PrepareScene("TestLevel", errors);
       ASSERT_NE(data, nullptr);
       ASSERT_TRUE(e.loader().Build(*data, nullptr, errors));
     });
@@ -82,8 +82,8 @@ TEST_F(LevelFlowNavigation, LeavingALevelRestoresTheTimeScaleDestroysTheBeeperAn
   };
   const Case cases[] = {
       {"home", &GameHandler::Home, "MainMenu"},
-      {"restart", &GameHandler::Restart, "CarrerMode"},
-      {"next in career", &GameHandler::Next, "CarrerMode"},
+      {"restart", &GameHandler::Restart, "TestLevel"},
+      {"next in career", &GameHandler::Next, "TestLevel"},
   };
   for (const Case& c : cases) {
     Record().currentMode = "Carrer";

@@ -1,5 +1,5 @@
 #pragma once
-// A gameplay level for tests: the "CarrerMode" scene file on a headless engine with a fresh save
+// A gameplay level for tests: the "TestLevel" scene file on a headless engine with a fresh save
 // folder. The progress record is set first, saved as the main menu saves it before the load, then
 // the scene is loaded; the level controller starts in the first frame.
 
@@ -29,7 +29,7 @@ class LevelScene : public ::testing::Test {
   game::SaveData& Record() { return *game::SaveData::Instance; }
 
   // Saves the record and builds the scene; nothing has started yet.
-  void LoadLevel(const std::string& scene = "CarrerMode") {
+  void LoadLevel(const std::string& scene = "TestLevel") {
     game::SaveLoadManager::SaveGame();
     ASSERT_TRUE(te->scenes().LoadNow(scene)) << scene;
   }
