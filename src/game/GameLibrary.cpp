@@ -11,6 +11,7 @@
 #include "game/core/RegisterSoundComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/frontend/AttentionPulseAnimation.h"
 #include "game/frontend/RegisterCareerMapComponents.h"
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/level/RegisterCareerLevelComponents.h"
@@ -48,6 +49,7 @@ void StartGame(engine::Engine& engine) {
   // The game's own animator controllers, there before the first scene names them.
   BusDoorAnimation::AddTo(engine.assets().animations());
   PassengerAnimations::AddTo(engine.assets().animations());
+  AttentionPulseAnimation::AddTo(engine.assets().animations());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }
