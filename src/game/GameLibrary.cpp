@@ -39,8 +39,8 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterActivitiesComponents(registry);
   RegisterCareerLevelComponents(registry);
   RegisterLevelStartComponents(registry);
-  RegisterCareerMapComponents(registry);
   RegisterFrontendComponents(registry);
+  RegisterCareerMapComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {

@@ -1,0 +1,28 @@
+#include "game/frontend/GraphicsOptimizer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
+
+namespace game {
+
+void GraphicsOptimizer::Start() { Apply(); }
+
+GraphicsOptimizer::Choice GraphicsOptimizer::ChoiceFor(int memoryMB) const {
+  if (memoryMB <= lowEndDeviceRAM) return {0, lowEndDeviceResolutionScale};
+  if (memoryMB >= midLevelDeviceRAMMin && memoryMB <= midLevelDeviceRAMMax) return {2, midLevelDeviceResolutionScale};
+  if (memoryMB >= highEndDeviceRAMMin && memoryMB <= highEndDeviceRAMMax) return {4, highEndDeviceResolutionScale};
+  return {5, 1.0f};
+}
+
+// The device has no resolution of its own to set: the scale goes into its resolutionScale, where
+// the window reads it, and the pixel size it gives is kept here (cut to whole pixels).
+void GraphicsOptimizer::Apply() {
+  engine::Device& device = engine().device();
+  const Choice choice = ChoiceFor(device.systemMemorySizeMB);
+  device.qualityLevel = choice.qualityLevel;
+  device.resolutionScale = choice.resolutionScale;
+  appliedWidth = static_cast<int>(static_cast<float>(device.screenWidth) * choice.resolutionScale);
+  appliedHeight = static_cast<int>(static_cast<float>(device.screenHeight) * choice.resolutionScale);
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+// The main menu's hub: owns its panels (privacy notice, main panel, mode selection, the level
+// lists, the career map, garage, settings, store, exit), keeps the coin label up to date, grants
+// the first-start bonus, switches control type, sound and music, opens outside links and starts
+// the gameplay scenes through the loading screen.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class MainMenuManager : public engine::Component {
+ public:
+  using ObjectRef = engine::Ref<engine::GameObject>;
+  using TextRef = engine::Ref<engine::Text>;
+  using ImageRef = engine::Ref<engine::Image>;
+
+  // The coin label the static coin operations write; taken from `uc` when the menu starts.
+  static TextRef userCoin;
+
+  // Outside links (editor values). Empty means the link opens nothing.
+  std::string PrivacyUrl;
+  std::string BundleId;
+  std::string StoreLink;
+  // The store's app-details page (editor value); RateUs appends BundleId. Empty opens nothing.
+  std::string AppDetailsAddress;
+  bool Android = false;  // enables the rating link
+  bool Iphone = false;
+
+  // Panels.
+  ObjectRef MainMenuPanel, SettingsPanel, ExitPanel, StorePanel, ModeSelectionPanel, GaragePanel;
+  ObjectRef LoadingScreen;  // the loading overlay (LoadingScreenManager)
+  ObjectRef NotEnoughCoinPanel;
+  ObjectRef CarrerMode, CoutesyMode, MissionMode, SchoolBusMode;  // career map and the level lists
+  ObjectRef GDPRPanel;                                            // privacy notice
+
+  bool pressed = false;  // set by the Play buttons
+  bool sound = true;
+  bool music = true;
+
+  ObjectRef SoundToggle, MusicToggle, soundStatus;  // kept for the scene; not written
+  TextRef uc;                                       // the menu's coin label
+  TextRef musicStatus;                              // "ON" / "OFF"
+  std::string currentControl;                       // last control type chosen in settings
+  // The control selector's position (0 buttons, 1 steering wheel, 2 tilt); starts at the editor value.
+  int currentControlNo = 0;
+  ImageRef controlsImg;  // control pictures; not written
+  ObjectRef Steering, Buttons, Gyro;
+  int currentQuality = 0;  // quality label position 0..2
+  TextRef Quality;         // "LOW", "MEDIUM" or "HIGH"
+  engine::Ref<engine::Button> GarageBtn;
+  TextRef JungleModeLevel, SnowModeLevels;  // progress of the courtesy and school-bus lists
+  ObjectRef SoundOnTick, SoundOffTick, MusicOnTick, MusicOffTick;
+  std::vector<engine::Ref<engine::Button>> ControlBtns;  // child 1 of each is its selection tick
+
+  void Start() override;
+
+  void PlayGame();
+  void PlayGameGarage();
+  void OpenCarrerMode();
+  void OpenCourtesyMode();
+  void OpenMissionMode();
+  void OpenSchoolBusMode();
+  void OpenSettings();
+  void CloseSettings();
+  void OpenGarage();
+  void OpenStore();
+  void CloseStore();
+  void ExitGame();
+  void Exit();
+  void RateUs();
+  void MoreGames();
+  void OpenPrivacyLink();
+  void AcceptPrivacy();
+  void SoundON();
+  void SoundOff();
+  void Music();
+  // `type` is "Quality" or "Control".
+  void Pre(const std::string& type);
+  void Next(const std::string& type);
+  // Steps the quality label by `i` positions, wrapping around.
+  void ChangeQuality(int i);
+  void CheckControls(int i);
+  // Applies "ButtonControl", "SteeringControl" or "Gyro" to the bus input and stores `type`.
+  void ChangeControl(const std::string& type);
+  // Coin balance changes; they save, reload and refresh userCoin. No balance check.
+  static void AddCurrency(int i);
+  static void DetuctCurrencey(int i);
+  // The same two as operations of a menu object, for buttons and scripts.
+  void AddCoins(int i) { AddCurrency(i); }
+  void DeductCoins(int i) { DetuctCurrencey(i); }
+  void BannerCalls();
+  void ButtonPressed();
+
+ private:
+  void ShowPushed(const ObjectRef& from, const ObjectRef& to);
+  void OpenLevelList(const ObjectRef& list, const std::string& mode);
+  void OpenAddress(const std::string& address);
+  static void SetCoinLabel();
+  static void SetShown(const ObjectRef& panel, bool shown);
+  static void SaveProgress();
+};
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The menu's settings: sound and music, the quality label, the control type selector, outside
+// links and quitting.
+#include <array>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Device.h"
+#include "game/core/SaveData.h"
+#include "game/frontend/MainMenuManager.h"
+#include "packages/vehicle/VehicleSettings.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, 3> kQualityNames = {"LOW", "MEDIUM", "HIGH"};
+// The selector's order; a control button's index in ControlBtns is its type's place here.
+constexpr std::array<const char*, 3> kControlTypes = {"ButtonControl", "SteeringControl", "Gyro"};
+constexpr int kControlTypeCount = static_cast<int>(kControlTypes.size());
+
+int Wrap(int value, int count) { return ((value % count) + count) % count; }
+
+// A store identifier is a dotted name; anything else would change the address it is put into.
+bool IsPlainIdentifier(const std::string& id) {
+  if (id.empty()) return false;
+  for (char ch : id) {
+    const bool ok =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// Sound and music share the one master volume: whichever was pressed last wins.
+void MainMenuManager::SoundON() {
+  sound = true;
+  engine().audio().SetMasterVolume(1.0f);
+  SetShown(SoundOnTick, true);
+  SetShown(SoundOffTick, false);
+  ButtonPressed();
+}
+
+void MainMenuManager::SoundOff() {
+  SetShown(SoundOffTick, true);
+  SetShown(SoundOnTick, false);
+  sound = false;
+  engine().audio().SetMasterVolume(0.0f);
+}
+
+void MainMenuManager::Music() {
+  music = !music;
+  if (musicStatus) musicStatus->text = music ? "ON" : "OFF";
+  engine().audio().SetMasterVolume(music ? 1.0f : 0.0f);
+  ButtonPressed();
+}
+
+void MainMenuManager::Pre(const std::string& type) {
+  if (type == "Quality") ChangeQuality(-1);
+  if (type == "Control") CheckControls(currentControlNo - 1);
+  ButtonPressed();
+}
+
+void MainMenuManager::Next(const std::string& type) {
+  if (type == "Quality") ChangeQuality(1);
+  if (type == "Control") CheckControls(currentControlNo + 1);
+  ButtonPressed();
+}
+
+// The label only; the rendering quality is the GraphicsOptimizer's.
+void MainMenuManager::ChangeQuality(int i) {
+  int q = currentQuality + i;
+  if (q < 0) q = 2;
+  if (q > 2) q = 0;
+  currentQuality = q;
+  if (Quality) Quality->text = kQualityNames[static_cast<size_t>(q)];
+}
+
+// The control selector. `i` is the position of a control button (0 buttons, 1 steering wheel,
+// 2 tilt); a position past either end wraps round, so Pre and Next step from the current one.
+// currentControlNo holds the selector's position: the editor value is where it starts.
+void MainMenuManager::CheckControls(int i) {
+  currentControlNo = Wrap(i, kControlTypeCount);
+  currentControl = kControlTypes[static_cast<size_t>(currentControlNo)];
+  ChangeControl(currentControl);
+  for (size_t k = 0; k < ControlBtns.size(); ++k) {
+    if (!ControlBtns[k]) continue;
+    engine::Transform& button = ControlBtns[k]->transform();
+    if (button.childCount() < 2) continue;
+    button.GetChild(1).gameObject().SetActive(static_cast<int>(k) == currentControlNo);
+  }
+}
+
+// Any text is stored, so a newer control type survives in the record; only the known three change
+// the bus input.
+void MainMenuManager::ChangeControl(const std::string& type) {
+  vehicle::VehicleSettings::ApplyControlType(world(), type);
+  SaveData::Instance->CurrentControlType = type;
+  SaveProgress();
+}
+
+void MainMenuManager::Exit() { engine().device().Quit(); }
+
+void MainMenuManager::RateUs() {
+  // Without a store page there is nothing to rate on.
+  if (Android && !AppDetailsAddress.empty()) {
+    if (IsPlainIdentifier(BundleId))
+      OpenAddress(AppDetailsAddress + BundleId);
+    else if (!BundleId.empty())
+      engine().log().Warning("main menu: store identifier '" + BundleId + "' is not a plain name; not opened");
+  }
+  ButtonPressed();
+}
+
+void MainMenuManager::MoreGames() {
+  OpenAddress(StoreLink);
+  ButtonPressed();
+}
+
+void MainMenuManager::OpenPrivacyLink() {
+  OpenAddress(PrivacyUrl);
+  ButtonPressed();
+}
+
+// Through the platform's opener only: it takes http and https addresses and never a shell.
+void MainMenuManager::OpenAddress(const std::string& address) {
+  if (address.empty()) return;
+  if (!engine().device().OpenURL(address))
+    engine().log().Warning("main menu: '" + address +
+                           "' could not be opened (not an http or https address, or no opener)");
+}
+
+}  // namespace game
