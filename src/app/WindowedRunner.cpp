@@ -9,6 +9,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Device.h"
 #include "engine/render/RenderSystem.h"
@@ -143,7 +144,14 @@ void WindowedRunner::HandleShellKeys(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return;
   const SDL_Keycode key = event.key.keysym.sym;
   const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-  if (key == SDLK_ESCAPE) closed_ = true;
+  // Escape is the back key: a menu goes back and a level pauses; only a press that nothing in the
+  // scene answers closes the window (see AnswerBackKey). Running a script, it stops the script.
+  if (key == SDLK_ESCAPE) {
+    if (scriptFrames_)
+      closed_ = true;
+    else
+      backPressed_ = true;
+  }
   if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) ToggleFullscreen();
   if (key == SDLK_F3) overlay_.Toggle();
 }
@@ -210,6 +218,7 @@ bool WindowedRunner::StepFrame(float seconds, FrameImage* capture) {
   captureTarget_ = capture;
   captured_ = false;
   engine_.Frame(seconds);
+  AnswerBackKey();
   captureTarget_ = nullptr;
   if (capture != nullptr && !captured_) *capture = FrameImage{};  // nothing was drawn or read
   return true;
@@ -224,11 +233,18 @@ std::string WindowedRunner::Run(RunLimits limits) {
     std::string reason = limits.StopReason(engine_);
     if (!reason.empty()) return reason;
     engine_.Frame(pacer_.Lap());
+    AnswerBackKey();
     PaceFrame();
   }
 }
 
+void WindowedRunner::AnswerBackKey() {
+  if (backPressed_ && !engine_.input().backClaimed()) closed_ = true;
+  backPressed_ = false;
+}
+
 void WindowedRunner::ShowScriptFrames() {
+  scriptFrames_ = true;
   engine_.render = [this] {
     PumpEvents();
     if (closed_) engine_.device().Quit();

@@ -83,6 +83,8 @@ class WindowedRunner {
   void SyncDrawableSize();
   void DrawFrame();
   void PaceFrame();
+  // Closes the window on a back press that no menu or level answered this frame.
+  void AnswerBackKey();
 
   engine::Engine& engine_;
   WindowSettings settings_;
@@ -90,6 +92,8 @@ class WindowedRunner {
   void* context_ = nullptr;  // SDL_GLContext
   bool videoStarted_ = false;
   bool closed_ = false;
+  bool backPressed_ = false;   // Escape went down before this frame
+  bool scriptFrames_ = false;  // showing a script's frames: Escape stops the script
   bool vsync_ = false;
   std::unique_ptr<engine::RenderSystem> render_;
   engine::gl::GlRenderBackend* gl_ = nullptr;  // owned by render_

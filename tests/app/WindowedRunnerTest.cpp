@@ -9,6 +9,10 @@
 #include "app/FrameCapture.h"
 #include "app/OffscreenTestWindow.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiPalette.h"
 
@@ -43,6 +47,18 @@ int LightPixelsTopLeft(const app::FrameImage& image) {
     }
   return count;
 }
+
+// A menu or level that answers the back key, as the game's menus and levels do.
+class BackAnswerer : public engine::Component {
+ public:
+  int presses = 0;
+  void Update() override {
+    engine::Input& input = engine().input();
+    if (!input.GetButtonDown(engine::GameInput::MenuBack)) return;
+    input.ClaimBack();
+    ++presses;
+  }
+};
 
 }  // namespace
 
@@ -99,4 +115,22 @@ TEST(WindowedRunner, TheCloseButtonEndsTheRun) {
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(gl.window->StepFrame(1.0f / 60.0f));
   EXPECT_TRUE(gl.window->closed());
+}
+
+TEST(WindowedRunner, EscapeClosesTheWindowOnlyWhenNothingInTheSceneAnswersTheBackKey) {
+  {
+    OFFSCREEN_TEST_WINDOW(gl, 160, 90);
+    auto& answerer = gl.e->world().CreateObject("Menu").AddComponent<BackAnswerer>();
+    PushKey(SDLK_ESCAPE);
+    EXPECT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+    EXPECT_TRUE(gl.window->StepFrame(1.0f / 60.0f));
+    EXPECT_FALSE(gl.window->closed());
+    EXPECT_EQ(answerer.presses, 1);
+  }
+  {
+    OFFSCREEN_TEST_WINDOW(gl, 160, 90);
+    PushKey(SDLK_ESCAPE);
+    gl.window->StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(gl.window->closed()) << "an unanswered back press quits, as before";
+  }
 }

@@ -13,6 +13,7 @@ Input::Input(Engine& engine) : engine_(engine) {}
 Input::~Input() = default;
 
 void Input::Update() {
+  backClaimed_ = false;
   AdvanceTouches();
   for (auto it = keys_.begin(); it != keys_.end();) {
     it->second.Advance();

@@ -68,6 +68,11 @@ class Input {
 
   InputBindings& bindings() { return bindings_; }
 
+  // The back key (GameInput::MenuBack) has been answered this frame: a menu went back or a level
+  // paused. The window quits on a back press that nothing answered. Cleared at the next Update.
+  void ClaimBack() { backClaimed_ = true; }
+  bool backClaimed() const { return backClaimed_; }
+
   // --- Feeding (backends and tests; seen from the next frame) ---
   void BeginTouch(int fingerId, glm::vec2 position);
   void MoveTouch(int fingerId, glm::vec2 position);
@@ -120,6 +125,7 @@ class Input {
   double lastTapTime_ = -1e9;
   glm::vec2 lastTapPosition_{0.0f};
   int lastTapCount_ = 0;
+  bool backClaimed_ = false;
 };
 
 }  // namespace engine

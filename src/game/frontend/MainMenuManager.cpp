@@ -81,6 +81,11 @@ void MainMenuManager::OpenCarrerMode() {
   ButtonPressed();
 }
 
+void MainMenuManager::OpenCareerMap() {
+  ShowPushed(ModeSelectionPanel, CarrerMode);
+  ButtonPressed();
+}
+
 void MainMenuManager::OpenCourtesyMode() { OpenLevelList(CoutesyMode, "Courtesy"); }
 void MainMenuManager::OpenMissionMode() { OpenLevelList(MissionMode, "MissionMode"); }
 void MainMenuManager::OpenSchoolBusMode() { OpenLevelList(SchoolBusMode, "SchoolBusMode"); }

@@ -64,6 +64,8 @@ class MainMenuManager : public engine::Component {
   void PlayGame();
   void PlayGameGarage();
   void OpenCarrerMode();
+  // Mode selection -> the career station map (pushed), where the player picks the departure.
+  void OpenCareerMap();
   void OpenCourtesyMode();
   void OpenMissionMode();
   void OpenSchoolBusMode();

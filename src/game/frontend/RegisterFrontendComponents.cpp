@@ -1,6 +1,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "game/frontend/BackKey.h"
 #include "game/frontend/BackSystem.h"
 #include "game/frontend/GraphicsOptimizer.h"
 #include "game/frontend/LoadingScreenManager.h"
@@ -76,6 +77,7 @@ void RegisterMenuOperations(engine::TypeBuilder<MainMenuManager>& type) {
   type.Op("PlayGame", &M::PlayGame)
       .Op("PlayGameGarage", &M::PlayGameGarage)
       .Op("OpenCarrerMode", &M::OpenCarrerMode)
+      .Op("OpenCareerMap", &M::OpenCareerMap)
       .Op("OpenCourtesyMode", &M::OpenCourtesyMode)
       .Op("OpenMissionMode", &M::OpenMissionMode)
       .Op("OpenSchoolBusMode", &M::OpenSchoolBusMode)
@@ -141,6 +143,7 @@ void RegisterFrontendComponents(engine::Registry& registry) {
   RegisterLoadingScreen(registry);
   RegisterMainMenu(registry);
   RegisterBackSystem(registry);
+  BackKey::Register(registry);
   RegisterGraphicsOptimizer(registry);
   registry.Add<OnEnablePanel>("OnEnablePanel").Field("skip", &OnEnablePanel::skip);
 }

@@ -10,9 +10,13 @@ namespace game {
 void CabinKeys::Update() {
   GameHandler* level = GameHandler::Instance.Get();
   if (level == nullptr) return;
-  const engine::Input& input = engine().input();
+  engine::Input& input = engine().input();
+  // The back key pauses a level (and resumes it), as a phone's back button does; answered here, it
+  // does not close the window.
+  const bool back = input.GetButtonDown(engine::GameInput::MenuBack);
+  if (back) input.ClaimBack();
   // The pause key works both ways; every other key waits while the game stands still.
-  if (input.GetButtonDown(engine::GameInput::Pause)) {
+  if (back || input.GetButtonDown(engine::GameInput::Pause)) {
     if (time().timeScale() == 0.0f)
       level->ResumeGame();
     else

@@ -1,7 +1,8 @@
 #pragma once
 // Keyboard and gamepad shortcuts for the cabin's on-screen buttons: engine, doors, horn,
 // indicators, camera and pause go to the level controller's own operations, so a key does
-// exactly what its button does. Placed next to the level controller in a gameplay scene.
+// exactly what its button does; the back key pauses and resumes. Placed next to the level controller in a gameplay
+// scene.
 
 #include "engine/core/Component.h"
 

@@ -63,4 +63,16 @@ TEST_F(CabinKeysTest, ThePauseKeyPausesAndResumesAndOtherKeysWaitMeanwhile) {
   EXPECT_TRUE(bus->LeftIndicatorStatus);
 }
 
+TEST_F(CabinKeysTest, TheBackKeyPausesAndResumesAndIsAnsweredSoTheWindowStaysOpen) {
+  for (const float expectedScale : {0.0f, 1.0f}) {
+    te->input().SetKey("escape", true);
+    RunFor(1.0 / 60.0);
+    EXPECT_TRUE(te->input().backClaimed());
+    EXPECT_EQ(te->time().timeScale(), expectedScale);
+    te->input().SetKey("escape", false);
+    RunFor(1.0 / 60.0);
+    EXPECT_FALSE(te->input().backClaimed()) << "a claim lasts one frame";
+  }
+}
+
 }  // namespace

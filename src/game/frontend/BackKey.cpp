@@ -1,0 +1,36 @@
+#include "game/frontend/BackKey.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Registry.h"
+#include "game/frontend/BackSystem.h"
+#include "game/frontend/MainMenuManager.h"
+
+namespace game {
+
+void BackKey::Update() {
+  engine::Input& input = engine().input();
+  if (!input.GetButtonDown(engine::GameInput::MenuBack)) return;
+  input.ClaimBack();
+  Press();
+}
+
+void BackKey::Press() {
+  auto* menu = gameObject().GetComponent<MainMenuManager>();
+  // The quit question is answered "no" by the key that would have raised it.
+  if (menu != nullptr && menu->ExitPanel && menu->ExitPanel->activeSelf()) {
+    menu->ExitPanel->SetActive(false);
+    menu->ButtonPressed();
+    return;
+  }
+  auto* back = gameObject().GetComponent<BackSystem>();
+  if (back != nullptr && !back->LastPanels.empty()) {
+    back->Back();
+    return;
+  }
+  if (menu != nullptr) menu->ExitGame();
+}
+
+void BackKey::Register(engine::Registry& registry) { registry.Add<BackKey>("BackKey").Op("Press", &BackKey::Press); }
+
+}  // namespace game
