@@ -1,0 +1,23 @@
+#pragma once
+// A message along the road: when the bus drives in, the instruction panel shows `t` for 3 s
+// (game time).
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class AlertTrigger : public engine::Component {
+ public:
+  std::string t;  // the message
+
+  // Reacts to colliders tagged "Player" only.
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace game

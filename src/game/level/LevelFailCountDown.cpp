@@ -1,0 +1,26 @@
+#include "game/level/LevelFailCountDown.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameHandler.h"
+#include "game/world/passengers/PassengerLinks.h"
+#include "packages/vehicle/VehicleController.h"
+
+namespace game {
+
+void LevelFailCountDown::StartCountDown() { StartCoroutine(CountDown()); }
+
+engine::Routine LevelFailCountDown::CountDown() {
+  for (int count = kFirstCount; count >= 1; --count) {
+    if (auto* text = gameObject().GetComponent<engine::Text>()) text->text = std::to_string(count);
+    co_await engine::WaitForSeconds(1.0);
+  }
+  // Fuel bought during the count saves the level; a level without a vehicle cannot run dry.
+  auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
+  if (vehicle == nullptr || !(vehicle->fuelTank < kEmptyTank)) co_return;
+  if (GameHandler* handler = PassengerLinks::Handler(world())) handler->LevelFailed();
+}
+
+}  // namespace game
