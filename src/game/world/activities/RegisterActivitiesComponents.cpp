@@ -1,9 +1,15 @@
 #include "game/world/activities/RegisterActivitiesComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "game/world/activities/ArrivalUnloading.h"
+#include "game/world/activities/CarrerModeActivity.h"
 
 namespace game {
 
-void RegisterActivitiesComponents(engine::Registry& registry) { (void)registry; }
+// The bay first: the unloading refers to it.
+void RegisterActivitiesComponents(engine::Registry& registry) {
+  CarrerModeActivity::Register(registry);
+  ArrivalUnloading::Register(registry);
+}
 
 }  // namespace game
