@@ -58,7 +58,8 @@ TEST(ScriptExamples, AFailingScriptExitsWithOneAndNamesTheLine) {
   const RunOutput r = RunWith(Headless(WriteScript(folder, "step 2\ncheck scene Garage\n")));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.out.find("t.script:2: check scene Garage"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("actual:   no scene (empty world)"), std::string::npos) << r.out;
+  // A script starts where a player does: in the main menu.
+  EXPECT_NE(r.out.find("actual:   scene 'MainMenu'"), std::string::npos) << r.out;
 }
 
 TEST(ScriptExamples, ASyntaxErrorStopsTheRunBeforeAnythingStarts) {

@@ -225,3 +225,195 @@ TEST(LevelGen, PlacementsCarryPrefabsTagsAndComponentsForGameplayObjects) {
   EXPECT_NEAR(bus["position"][2].get<double>(), 1.75, 1e-3) << "lane 0 of two is right of the centre line";
   EXPECT_NEAR(bus["rotation"][1].get<double>(), -90.0, 1e-3) << "the kit's -z front turned to face +x";
 }
+
+TEST(LevelGen, UiFileBecomesACanvasOfWidgetsAndABadWidgetNamesItself) {
+  // The screens of a level live in their own file next to the description; its widgets become a
+  // Canvas of RectTransform objects and its raw objects (the controller) come out as written.
+  testing_support::TempFolder temp;
+  const fs::path folder = fs::path(temp.path());
+  fs::create_directories(folder / "ui");
+  const fs::path description = folder / "Screens.json";
+  WriteFile(description, R"({"roads": [{"name": "A", "points": [[0, 0], [50, 0]]}], "ui": "ui/Screens.json"})");
+  const auto writeUi = [&](const std::string& row) {
+    WriteFile(folder / "ui" / "Screens.json",
+              R"({"objects": [{"name": "GameController", "components": [{"type": "CabinKeys"}]}],
+      "widgets": [{"name": "RoutePanel", "kind": "panel", "color": "panelDark", "active": false, "children": [
+        {"name": "Title", "kind": "text", "text": "CHOOSE", "rect": [0, -10, 600, 56], "anchor": "top"},
+        {"name": "Rows", "children": [)" +
+                  row + "]}]}]}");
+  };
+  writeUi(R"({"name": "Row0", "kind": "panel", "rect": [24, -100, 24, 80], "anchor": "top-stretch", "children": [
+      {"name": "TakeBtn", "kind": "button", "text": "TAKE JOB", "color": "accent", "rect": [-4, 0, 180, 72], "anchor": "right",
+       "onClick": [{"target": "Canvas/RoutePanel", "component": "GameObject", "operation": "SetActive", "args": [false]}]}]})");
+  const fs::path out = folder / "Screens.scene.json";
+  const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json objects = nlohmann::json::parse(ReadFile(out))["objects"];
+  ASSERT_GE(objects.size(), 2u);
+  const nlohmann::json& controller = objects[objects.size() - 2];
+  EXPECT_EQ(controller, nlohmann::json::parse(R"({"name": "GameController", "components": [{"type": "CabinKeys"}]})"));
+  const nlohmann::json& canvas = objects.back();
+  EXPECT_EQ(canvas["name"], "Canvas");
+  EXPECT_EQ(canvas["components"][1]["type"], "Canvas");
+  EXPECT_EQ(canvas["components"][1]["fields"]["referenceResolution"], nlohmann::json::parse("[1280, 720]"));
+
+  const nlohmann::json& panel = canvas["children"][0];
+  EXPECT_EQ(panel["active"], false);
+  EXPECT_EQ(panel["components"][1]["fields"]["color"], nlohmann::json::parse("[0.055, 0.078, 0.11, 0.96]"))
+      << "panelDark of the palette";
+  const nlohmann::json& row = panel["children"][1]["children"][0];
+  ASSERT_EQ(row["name"], "Row0");
+  // A full-width band 24 in from both sides, its top 100 below the parent's top.
+  EXPECT_EQ(row["components"][0]["fields"], nlohmann::json::parse(R"({"anchorMin": [0, 1], "anchorMax": [1, 1],
+      "pivot": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [-48, 80]})"));
+  const nlohmann::json& button = row["children"][0];
+  EXPECT_EQ(button["components"][0]["fields"]["anchorMin"], nlohmann::json::parse("[1, 0.5]"));
+  EXPECT_EQ(button["components"][0]["fields"]["anchoredPosition"], nlohmann::json::parse("[-4, 0]"));
+  EXPECT_EQ(button["components"][2]["type"], "Button");
+  EXPECT_EQ(button["components"][2]["fields"]["onClick"][0]["operation"], "SetActive");
+  const nlohmann::json& label = button["children"][0];
+  EXPECT_EQ(label["name"], "Label");
+  EXPECT_EQ(label["components"][1]["fields"]["text"], "TAKE JOB");
+  EXPECT_EQ(label["components"][1]["fields"]["color"], nlohmann::json::parse("[0.082, 0.098, 0.122, 1]"))
+      << "dark text on the amber accent";
+
+  struct BadWidget {
+    const char* row;
+    const char* message;
+  };
+  const BadWidget cases[] = {
+      {R"({"name": "Row0", "kind": "panel", "color": "pink"})", "'color' names no palette colour: 'pink'"},
+      {R"({"name": "Row0", "kind": "slider"})", "'kind' is one of"},
+      {R"({"name": "Row0", "kind": "text", "rect": [0, 0, 100, 40]})", "needs a 'text'"},
+      {R"({"name": "Row0", "kind": "panel", "rect": [0, 0, 100, 40], "anchor": "middle"})", "'anchor' is one of"},
+      {R"({"name": "Row0", "kind": "panel", "rect": [0, 0, 0, 40], "anchor": "top"})", "needs a width and a height"},
+      {R"({"name": "Row0", "kind": "button", "text": "GO", "onClick": [{"target": "X"}]})", "onClick action 0"},
+      {R"({"name": "Row0", "kind": "text", "text": "A", "colour": "text"})", "unknown key 'colour'"},
+      {R"({"name": "Row0"}, {"name": "Row0"})", "the path is used twice"},
+  };
+  for (const BadWidget& c : cases) {
+    SCOPED_TRACE(c.row);
+    writeUi(c.row);
+    fs::remove(out);
+    const ToolRun bad = Levelgen({description.string(), "--out", out.string()});
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find("ui/Screens.json: widget 'Canvas/RoutePanel/Rows/Row0': "), std::string::npos)
+        << bad.output;
+    EXPECT_NE(bad.output.find(c.message), std::string::npos) << bad.output;
+    EXPECT_FALSE(fs::exists(out)) << "nothing is written for a faulty widget";
+  }
+}
+
+TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const fs::path out = fs::path(temp.path()) / "CarrerMode.json";
+  const ToolRun run = Levelgen({(content / "levels" / "CarrerMode.json").string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "CarrerMode.json"))
+      << "content/scenes/CarrerMode.json is not what tools/levelgen makes of content/levels/CarrerMode.json";
+
+  // The description again, without its screens, with one station spoilt.
+  struct Fault {
+    const char* name;
+    const char* key;
+    nlohmann::json value;
+    const char* message;
+  };
+  const Fault faults[] = {
+      {"a loop that is not a one-way road", "loop", "Highway", "station 'Dubai': 'loop' names a one-way road"},
+      {"the arrival after the departure", "arrival", 10000, "station 'Dubai': 'arrival' and 'departure'"},
+      {"too few passengers", "passengers", 4, "station 'Dubai': 'passengers' is 10 to 20"},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    nlohmann::json desc = nlohmann::json::parse(ReadFile(content / "levels" / "CarrerMode.json"));
+    desc.erase("ui");
+    for (auto& station : desc["stations"]["list"])
+      if (station["name"] == "Dubai") station[f.key] = f.value;
+    const fs::path spoilt = fs::path(temp.path()) / "Spoilt.json";
+    WriteFile(spoilt, desc.dump());
+    fs::remove(out);
+    const ToolRun bad = Levelgen({spoilt.string(), "--out", out.string()});
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find(f.message), std::string::npos) << bad.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+TEST(LevelGen, RegeneratesTheCommittedMainMenuWhoseMapButtonsPickTheirStationsAtTheBoardsDistances) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const fs::path out = fs::path(temp.path()) / "MainMenu.json";
+  const ToolRun run = Levelgen({(content / "levels" / "MainMenu.json").string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "MainMenu.json"))
+      << "content/scenes/MainMenu.json is stale: run tools/levelgen/levelgen.py content/levels/MainMenu.json "
+         "--out content/scenes/MainMenu.json --prefabs content/prefabs";
+
+  // The region record lists the map's buttons by station id, and the id is what the career level
+  // starts from: a button that picks another id sends the player to the wrong town.
+  const nlohmann::json scene = nlohmann::json::parse(ReadFile(out));
+  const auto find = [&](const std::string& path) -> const nlohmann::json* {
+    const nlohmann::json* found = nullptr;
+    const nlohmann::json* level = &scene["objects"];
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+      if (level == nullptr) return nullptr;
+      found = nullptr;
+      for (const nlohmann::json& object : *level)
+        if (object.value("name", "") == part) {
+          found = &object;
+          break;
+        }
+      if (found == nullptr) return nullptr;
+      level = found->contains("children") ? &(*found)["children"] : nullptr;
+    }
+    return found;
+  };
+  const auto component = [](const nlohmann::json& object, const std::string& type) -> const nlohmann::json* {
+    if (!object.contains("components")) return nullptr;
+    for (const nlohmann::json& c : object["components"])
+      if (c["type"] == type) return &c;
+    return nullptr;
+  };
+  const nlohmann::json* map = find("Canvas/CareerMap/Map");
+  ASSERT_NE(map, nullptr);
+  const nlohmann::json* country = component(*map, "Country");
+  ASSERT_NE(country, nullptr) << "the region record sits on the map";
+  const nlohmann::json names = (*country)["fields"]["StationNames"];
+  EXPECT_EQ(names, nlohmann::json::parse(R"(["Dubai", "AbuDhabi", "Sharjah", "Ajman"])"));
+  const nlohmann::json& stations = (*country)["fields"]["stations"];
+  ASSERT_EQ(stations.size(), names.size());
+  for (std::size_t id = 0; id < stations.size(); ++id) {
+    const std::string path = stations[id]["ref"];
+    SCOPED_TRACE(path);
+    EXPECT_EQ(path, "Canvas/CareerMap/Map/Stations/" + names[id].get<std::string>());
+    const nlohmann::json* button = find(path);
+    ASSERT_NE(button, nullptr);
+    const nlohmann::json* clicks = component(*button, "Button");
+    ASSERT_NE(clicks, nullptr);
+    const nlohmann::json& pick = (*clicks)["fields"]["onClick"][0];
+    EXPECT_EQ(pick["component"], "CarrerModeManager");
+    EXPECT_EQ(pick["operation"], "SelectStation");
+    EXPECT_EQ(pick["args"], nlohmann::json::array({id}));
+  }
+
+  // The route estimate reads the distance between two buttons of the map's station group as
+  // kilometres, so the neighbours must stand as far apart as the job board says they are.
+  const auto at = [&](const std::string& name) {
+    const nlohmann::json* button = find("Canvas/CareerMap/Map/Stations/" + name);
+    const nlohmann::json* rect = button ? component(*button, "RectTransform") : nullptr;
+    return rect ? (*rect)["fields"]["anchoredPosition"] : nlohmann::json::array({0, 0});
+  };
+  const struct {
+    const char* from;
+    const char* to;
+    long kilometres;
+  } legs[] = {{"AbuDhabi", "Dubai", 139}, {"Dubai", "Sharjah", 30}, {"Sharjah", "Ajman", 19}};
+  for (const auto& leg : legs) {
+    const nlohmann::json a = at(leg.from), b = at(leg.to);
+    const double dx = b[0].get<double>() - a[0].get<double>(), dy = b[1].get<double>() - a[1].get<double>();
+    EXPECT_EQ(std::lround(std::hypot(dx, dy)), leg.kilometres) << leg.from << " - " << leg.to;
+  }
+}

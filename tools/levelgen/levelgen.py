@@ -19,16 +19,18 @@ import sys
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
+import career  # noqa: E402
 import emit  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
+import ui  # noqa: E402
 from kit import Kit, LevelError  # noqa: E402
 from roads import build_network  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds"}
+            "camera", "title", "sounds", "ui"} | set(career.KEYS)
 
 
 def _group(name, spots, kit):
@@ -104,7 +106,7 @@ def _sound(spec):
     return emit.obj(spec["name"], components=[source])
 
 
-def build(desc, kit, seed):
+def build(desc, kit, seed, folder="."):
     if not isinstance(desc, dict):
         raise LevelError("a level description is a JSON object")
     unknown = set(desc) - TOP_KEYS
@@ -135,6 +137,7 @@ def build(desc, kit, seed):
         names.add(spot.name)
         objects.append(emit.spot_object(spot, kit))
         counts["placements"] += 1
+    objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:
@@ -147,6 +150,8 @@ def build(desc, kit, seed):
             spots = make(spec, kit, roads, ground, seed)
             objects.append(_group(spec["name"], spots, kit))
             counts[counter] += len(spots)
+    if "ui" in desc:  # the screens and the controller; a file name is relative to the description
+        objects.extend(ui.objects(desc["ui"], folder))
     if "camera" in desc:
         objects.append(_camera(desc["camera"], names))
     if "title" in desc:
@@ -185,7 +190,7 @@ def main(argv):
         return 1
     try:
         seed = args.seed if args.seed is not None else desc.get("seed", 1) if isinstance(desc, dict) else 1
-        scene, counts = build(desc, kit, seed)
+        scene, counts = build(desc, kit, seed, os.path.dirname(os.path.abspath(args.description)))
     except LevelError as e:
         print(f"levelgen: {args.description}: {e}", file=sys.stderr)
         return 1
