@@ -8,7 +8,7 @@
 
 namespace app {
 
-// The process exit code: 0 done, 1 a script failed, the window could not open, the first scene
+// The process exit code: 0 done, 1 a script or an autoplay failed, the window could not open, the first scene
 // could not be loaded, or a screenshot or recording could not be taken or written.
 int RunApp(const Options& options, std::ostream& out, std::ostream& err);
 

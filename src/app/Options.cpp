@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/autoplay/AutoplayCatalog.h"
 #include "engine/platform/DataFolder.h"
 
 namespace app {
@@ -45,12 +46,22 @@ std::string KnownLogLevel(std::string& text) {
   return "must be one of debug, info, warning, error, off; got '" + text + "'";
 }
 
-// What CLI11 cannot say by itself about the capture options; empty when they fit together.
+std::string KnownAutoplay(std::string& text) {
+  if (AutoplayCatalog::Knows(text)) return {};
+  return "unknown autoplay '" + text + "'; known: " + AutoplayCatalog::NamesText();
+}
+
+// What CLI11 cannot say by itself about options that exclude each other; empty when they fit together.
 std::string CaptureConflict(const Options& o) {
   const bool capturing = !o.screenshot.empty() || !o.recordDir.empty();
   if (capturing && !o.script.empty()) return "--screenshot and --record cannot be combined with --script";
+  // An autoplay plays from the main menu through to its end: it decides the scenes and the frames.
+  // It may be recorded (--record), which shows what it did.
+  if (!o.autoplay.empty() && (!o.screenshot.empty() || !o.script.empty() || !o.scene.empty()))
+    return "--autoplay cannot be combined with --script, --scene or --screenshot";
   // A recording without an end would fill the disk of an offscreen run nobody watches.
-  if (!o.recordDir.empty() && !o.frames && !o.seconds)
+  // (An autoplay ends by itself.)
+  if (!o.recordDir.empty() && o.autoplay.empty() && !o.frames && !o.seconds)
     return "--record needs --seconds or --frames to know when to stop";
   return {};
 }
@@ -76,7 +87,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                             ->check(CLI::Validator(FiniteNotNegative, "S>=0", "seconds"));
   cli.add_option("--script", o.script, "Run the script FILE (docs/scripting.md); exit 1 if a check fails")
       ->option_text("FILE");
-  cli.add_option("--seed", o.seed, "Seed of the random source")
+  cli.add_option("--autoplay", o.autoplay,
+                 "Play NAME by itself from the main menu, printing a timeline; exit 0 when it passes (known: " +
+                     AutoplayCatalog::NamesText() + ")")
+      ->check(CLI::Validator(KnownAutoplay, "NAME", "autoplay"))
+      ->option_text("NAME");
+  cli.add_option("--seed", o.seed, "Seed of the random source (an autoplay's choices too)")
       ->check(CLI::Validator(NotNegative, "N>=0", "not negative"));
   cli.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $BUSGAME_DATA_DIR or the per-user folder)")
       ->option_text("DIR");

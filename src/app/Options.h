@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::int64_t> frames;  // stop after this many frames
   std::optional<double> seconds;       // stop after this many seconds of unscaled time
   std::string script;                  // a script file to run (docs/scripting.md)
+  std::string autoplay;                // an autoplay to play from the main menu (docs/autoplay.md)
   std::uint64_t seed = 1;              // the one random source's seed
   std::string dataDir;                 // persistent data folder; empty: BUSGAME_DATA_DIR or the default
   engine::LogLevel logLevel = engine::LogLevel::Info;

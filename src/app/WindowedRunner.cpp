@@ -248,8 +248,15 @@ void WindowedRunner::ShowScriptFrames() {
   engine_.render = [this] {
     PumpEvents();
     if (closed_) engine_.device().Quit();
+    FrameImage image;
+    const bool read = readScriptFrame && onScriptFrameRead && readScriptFrame();
+    captureTarget_ = read ? &image : nullptr;
+    captured_ = false;
     DrawFrame();
-    PaceFrame();
+    captureTarget_ = nullptr;
+    if (read && captured_) onScriptFrameRead(image);
+    // A recording steps game time, not the wall clock: it runs as fast as it draws.
+    if (!readScriptFrame) PaceFrame();
   };
 }
 

@@ -8,6 +8,7 @@
 // Keys of the shell itself: F11 or Alt+Enter toggles desktop fullscreen, F3 the debug overlay,
 // Escape or the close button ends the run. Losing focus pauses every sound until it comes back.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,10 @@ class WindowedRunner {
   // For a script, which runs its own fixed-step frames: every frame is drawn and paced, and
   // closing the window asks the game to quit.
   void ShowScriptFrames();
+  // While showing a script's frames: asked before each frame is drawn whether to read it back;
+  // a frame read back goes to onScriptFrameRead (a recording of an autoplay).
+  std::function<bool()> readScriptFrame;
+  std::function<void(const FrameImage&)> onScriptFrameRead;
 
   // Mouse, fingers, keys and pads reach the engine's input through this; the game hooks its
   // pause on focus loss to inputFeed().onFocusLost.

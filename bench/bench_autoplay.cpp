@@ -1,0 +1,131 @@
+// The career autoplay as a whole-game benchmark: one job from the main menu to the passed level
+// (seed 1, ABU DHABI to DUBAI), headless. Prints the wall time against the game time it played
+// (the speed-up of a headless run), the gameplay scene's frame cost split into logic and physics
+// (median and 99th percentile over every frame of the level) and the cost of loading the level.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BenchConfig.h"
+#include "app/RunLimits.h"
+#include "app/autoplay/AutoplaySession.h"
+#include "app/autoplay/CareerAutoplay.h"
+#include "app/example/ExampleComponents.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/meshkit/RegisterMeshKit.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameLibrary.h"
+
+namespace {
+
+// A fresh data folder per run: a first start, as the end-to-end test plays it.
+struct ScratchFolder {
+  std::string path;
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "busgame-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+// The game on a headless engine, as the app sets it up.
+struct Game {
+  engine::Engine engine;
+  explicit Game(const std::string& dataDir) : engine(Config(dataDir)) {
+    game::RegisterGameComponents(engine.registry());
+    // The menu's backdrop turns with the app's orbit camera.
+    app::RegisterExampleComponents(engine.registry());
+    game::StartGame(engine);
+    engine::meshkit::RegisterMeshKit(engine.assets());
+  }
+  ~Game() { game::StopGame(engine); }
+  static engine::EngineConfig Config(const std::string& dataDir) {
+    engine::EngineConfig config = QuietConfig();
+    config.dataDir = dataDir;
+    config.contentDir = std::string(BUSGAME_SOURCE_DIR) + "/content";
+    return config;
+  }
+};
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const size_t index =
+      std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
+  return values[index];
+}
+
+// Every frame of the level: its whole cost and the physics steps' share.
+struct FrameCosts {
+  std::vector<double> logic, physics;
+  double loadFrame = 0.0;  // the frame that built the level
+};
+
+void BM_CareerAutoplayRoute(benchmark::State& state) {
+  for (auto _ : state) {
+    ScratchFolder folder;
+    Game game(folder.path);
+    engine::Engine& e = game.engine;
+    if (!e.scenes().LoadNow(app::CareerAutoplay::kMenuScene)) return state.SkipWithError("no MainMenu scene");
+    std::ostringstream out, err;
+    app::AutoplaySession session(e, app::RunLimits{}, out);
+    FrameCosts costs;
+    int steps = e.physics().stepCount();
+    int loads = e.scenes().loadCount();
+    session.onFrame = [&](double milliseconds) {
+      const int stepped = e.physics().stepCount() - steps;
+      steps += stepped;
+      if (e.scenes().loadCount() != loads) {
+        loads = e.scenes().loadCount();
+        costs.loadFrame = milliseconds;
+        return;
+      }
+      if (e.scenes().activeSceneName() != app::CareerAutoplay::kLevelScene) return;
+      // The engine keeps the last step's cost; a frame runs at most a step or two of 0.02 s.
+      const double physics = stepped > 0 ? stepped * static_cast<double>(e.physics().lastStepMilliseconds()) : 0.0;
+      costs.physics.push_back(physics);
+      costs.logic.push_back(std::max(0.0, milliseconds - physics));
+    };
+    const auto begin = std::chrono::steady_clock::now();
+    const int code = app::CareerAutoplay(session, app::CareerPick::ForSeed(1)).Run(err);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (code != 0) return state.SkipWithError(("the autoplay failed: " + err.str()).c_str());
+
+    const double played = session.GameSeconds();
+    state.counters["wall_s"] = wall;
+    state.counters["game_s"] = played;
+    state.counters["speedup"] = wall > 0.0 ? played / wall : 0.0;
+    state.counters["frames"] = static_cast<double>(session.framesRun());
+    state.counters["logic_ms_p50"] = Percentile(costs.logic, 0.5);
+    state.counters["logic_ms_p99"] = Percentile(costs.logic, 0.99);
+    state.counters["physics_ms_p50"] = Percentile(costs.physics, 0.5);
+    state.counters["physics_ms_p99"] = Percentile(costs.physics, 0.99);
+    state.counters["load_frame_ms"] = costs.loadFrame;
+  }
+}
+BENCHMARK(BM_CareerAutoplayRoute)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Loading the level on its own: reading, checking and building the generated career region.
+void BM_CareerSceneLoad(benchmark::State& state) {
+  ScratchFolder folder;
+  Game game(folder.path);
+  for (auto _ : state) {
+    if (!game.engine.scenes().LoadNow(app::CareerAutoplay::kLevelScene))
+      return state.SkipWithError("the CarrerMode scene cannot be loaded");
+  }
+}
+BENCHMARK(BM_CareerSceneLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "app/autoplay/RouteFollower.h"
+
+#include "engine/core/Transform.h"
+#include "packages/vehicle/ComputerDriver.h"
+#include "packages/vehicle/PlayerDriver.h"
+#include "packages/vehicle/VehicleController.h"
+
+namespace app {
+
+std::string RouteFollower::ReadRoute(const engine::GameObject& route, std::vector<glm::vec3>& points) {
+  points.clear();
+  const engine::Transform& t = route.transform();
+  for (int i = 0; i < t.childCount(); ++i) points.push_back(t.GetChild(i).position());
+  if (points.size() < 2)
+    return "route '" + route.Path() + "' has " + std::to_string(points.size()) + " waypoints, at least 2 are needed";
+  return {};
+}
+
+float RouteFollower::SpeedFor(float driven, float remaining) {
+  return driven < kTownStart || remaining < kTownEnd ? kTownSpeed : kHighwaySpeed;
+}
+
+RouteFollower::RouteFollower(engine::GameObject& bus, std::vector<glm::vec3> points)
+    : bus_(&bus), points_(points), progress_(std::move(points)) {}
+
+std::string RouteFollower::Start() {
+  vehicle_ = bus_ ? bus_->GetComponent<vehicle::VehicleController>() : nullptr;
+  if (!vehicle_) return "the bus '" + (bus_ ? bus_->Path() : std::string("?")) + "' has no VehicleController";
+  driver_ = bus_->GetComponent<vehicle::ComputerDriver>();
+  if (!driver_) driver_ = &bus_->AddComponent<vehicle::ComputerDriver>();
+  driver_->SetEnabled(true);
+  player_ = bus_->GetComponent<vehicle::PlayerDriver>();
+  // Both drivers fill the same controls every step: only one may hold them.
+  if (player_) player_->SetEnabled(false);
+  driver_->loop = false;
+  driver_->laneOffset = 0.0f;  // the route's points are on the lane centre already
+  driver_->ClearStop();
+  driver_->SetWaypoints(points_);
+  driver_->targetSpeed = SpeedFor(0.0f, progress_.length());
+  driver_->StartDriving();
+  return {};
+}
+
+void RouteFollower::Update(double gameSeconds) {
+  if (!bus_) return;
+  progress_.Update(bus_->transform().position(), gameSeconds);
+  if (driver_) driver_->targetSpeed = SpeedFor(progress_.distance(), progress_.remaining());
+}
+
+void RouteFollower::Stop() {
+  if (!bus_) return;
+  // Switched off, not only stopped: a stopped computer driver still holds the brake every step.
+  if (driver_) {
+    driver_->StopDriving();
+    driver_->SetEnabled(false);
+  }
+  if (player_) player_->SetEnabled(true);
+}
+
+float RouteFollower::speed() const { return vehicle_ ? vehicle_->speed : 0.0f; }
+
+glm::vec3 RouteFollower::position() const { return bus_ ? bus_->transform().position() : glm::vec3(0.0f); }
+
+bool RouteFollower::atEnd() const { return driver_ && driver_->stopped; }
+
+}  // namespace app

@@ -1,0 +1,97 @@
+// End to end: `busgame --headless --autoplay career` on the real main menu and career level, for
+// two seeds (two different departures and jobs), each in a fresh data folder. The saved progress
+// must hold the coins of a first start plus exactly the pass reward the timeline printed.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "game/core/SaveData.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// The menu grants this at every start until the privacy notice is accepted: once on a first start.
+constexpr int kFirstStartBonus = 30000;
+constexpr int kPassCoins = 150;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Why the real scenes cannot carry the run yet; empty when they can.
+std::string MissingScenes() {
+  const std::filesystem::path scenes = std::filesystem::path(testing_support::SourceDir()) / "content" / "scenes";
+  if (ReadFile(scenes / "MainMenu.json").find("\"MenuManager\"") == std::string::npos)
+    return "content/scenes/MainMenu.json has no MenuManager yet";
+  if (ReadFile(scenes / "CarrerMode.json").find("\"DrivingRoutes\"") == std::string::npos)
+    return "content/scenes/CarrerMode.json is not the generated career region yet";
+  return {};
+}
+
+struct AutoplayRun {
+  int exitCode = -1;
+  std::string out, err;
+  std::string saveFile;  // the progress file's text after the run
+};
+
+AutoplayRun Autoplay(std::uint64_t seed) {
+  testing_support::TempFolder data;
+  app::Options options;
+  options.headless = true;
+  options.autoplay = "career";
+  options.seed = seed;
+  options.dataDir = data.path();
+  options.logLevel = engine::LogLevel::Off;
+  std::ostringstream out, err;
+  AutoplayRun run;
+  run.exitCode = app::RunApp(options, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  run.saveFile = ReadFile(std::filesystem::path(data.path()) / "SaveFile.json");
+  return run;
+}
+
+// The first match of `pattern`'s group 1 in `text`, empty when none.
+std::string Find(const std::string& text, const std::string& pattern) {
+  std::smatch match;
+  return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
+}  // namespace
+
+TEST(CareerAutoplay, PlaysTwoJobsFromTheMenuToThePassAndSavesExactlyThePassReward) {
+  if (const std::string missing = MissingScenes(); !missing.empty()) GTEST_SKIP() << missing;
+  std::string routes[2];
+  const std::uint64_t seeds[2] = {1, 2};
+  for (int i = 0; i < 2; ++i) {
+    const AutoplayRun run = Autoplay(seeds[i]);
+    ASSERT_EQ(run.exitCode, 0) << "seed " << seeds[i] << "\n" << run.out << run.err;
+    routes[i] = Find(run.out, R"(job taken: .*, route (\w+-\w+), fare)");
+    EXPECT_FALSE(routes[i].empty()) << run.out;
+    const std::string bonus = Find(run.out, R"(\] level passed: .*bonus (\d+),)");
+    ASSERT_FALSE(bonus.empty()) << run.out;
+    EXPECT_NE(run.out.find("] bay docked: "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("] passenger seated 1/"), std::string::npos) << run.out;
+
+    const auto saved = nlohmann::json::parse(run.saveFile, nullptr, false);
+    ASSERT_TRUE(saved.is_object() && saved.contains("UserCoins")) << run.saveFile;
+    EXPECT_EQ(saved["UserCoins"].get<int>(),
+              game::SaveData().UserCoins + kFirstStartBonus + std::stoi(bonus) + kPassCoins)
+        << "seed " << seeds[i] << "\n"
+        << run.out;
+    EXPECT_EQ(saved["PrivacyPolicy"], true) << "the autoplay accepted the privacy notice";
+  }
+  EXPECT_NE(routes[0], routes[1]) << "two seeds, two different jobs";
+}

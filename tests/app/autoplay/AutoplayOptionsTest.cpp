@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+
+namespace {
+
+app::ParsedOptions Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "busgame");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+TEST(AutoplayOptions, CareerIsKnownAndTakesTheSeedAsItsChoice) {
+  const auto parsed = Parse({"--headless", "--autoplay", "career", "--seed", "7"});
+  ASSERT_FALSE(parsed.exitCode) << parsed.message;
+  EXPECT_EQ(parsed.options.autoplay, "career");
+  EXPECT_EQ(parsed.options.seed, 7u);
+}
+
+TEST(AutoplayOptions, AnUnknownNameOrAConflictingOptionIsABadCommandLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--autoplay", "race"}, "unknown autoplay 'race'; known: career"},
+      {{"--autoplay", "career", "--scene", "Garage"}, "--autoplay cannot be combined with"},
+      {{"--autoplay", "career", "--script", "a.script"}, "--autoplay cannot be combined with"},
+      {{"--autoplay", "career", "--screenshot", "a.png"}, "--autoplay cannot be combined with"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = Parse(c.args);
+    ASSERT_TRUE(parsed.exitCode) << c.message;
+    EXPECT_EQ(*parsed.exitCode, 2) << c.message;
+    EXPECT_TRUE(parsed.messageIsError);
+    EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;
+  }
+}
