@@ -1,7 +1,8 @@
 // Drawing the street: frame time (median and 99th percentile) and frames per second of the
 // Showcase scene at 1280x720 through the game's own window and GL renderer, peak memory, and the
 // time from starting busgame to its first frame on disk. Without a display it draws on SDL's
-// offscreen driver; bench/run runs it once offscreen and once under xvfb-run.
+// offscreen driver; bench/run runs it once offscreen and once under xvfb-run, and the career
+// level (BUSGAME_BENCH_SCENE=CarrerMode) offscreen.
 //
 // If there is no Showcase scene yet, a stand-in of a few hundred kit meshes is drawn instead (the
 // figures say which).
@@ -48,7 +49,13 @@ constexpr int kHeight = 720;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 300;
 constexpr int kStartUpRuns = 3;
-constexpr const char* kScene = "Showcase";
+constexpr const char* kDefaultScene = "Showcase";
+
+// The scene drawn: BUSGAME_BENCH_SCENE (e.g. CarrerMode, at its departure station), else Showcase.
+std::string SceneToDraw() {
+  const char* scene = std::getenv("BUSGAME_BENCH_SCENE");
+  return scene != nullptr && *scene != '\0' ? scene : kDefaultScene;
+}
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -139,9 +146,10 @@ void BM_RenderStreet(benchmark::State& state) {
       return;
     }
     engine::meshkit::RegisterMeshKit(e.assets());
-    const bool showcase = e.scenes().HasScene(kScene) && e.scenes().LoadNow(kScene);
-    if (!showcase) BuildStandIn(e);
-    sceneName = showcase ? kScene : "stand-in street (Showcase did not load)";
+    const std::string scene = SceneToDraw();
+    const bool loaded = e.scenes().HasScene(scene) && e.scenes().LoadNow(scene);
+    if (!loaded) BuildStandIn(e);
+    sceneName = loaded ? scene : "stand-in street (" + scene + " did not load)";
     const float step = 1.0f / 60.0f;
     for (int i = 0; i < kWarmUpFrames; ++i) window.StepFrame(step);
     for (auto _ : state) {
@@ -179,7 +187,7 @@ void BM_RenderStreet(benchmark::State& state) {
   const std::string busgame = BusgamePath();
   std::vector<double> startUps;
   for (int i = 0; i < kStartUpRuns; ++i) {
-    const double seconds = TimeToFirstFrame(busgame, sceneName == kScene ? kScene : "TestRenderCheck",
+    const double seconds = TimeToFirstFrame(busgame, sceneName == SceneToDraw() ? sceneName : "TestRenderCheck",
                                             "/tmp/busgame-bench/first-frame.png");
     if (seconds >= 0.0) startUps.push_back(seconds * 1000.0);
   }
@@ -192,7 +200,7 @@ void BM_RenderStreet(benchmark::State& state) {
   std::printf(
       "  start to first frame   %8.0f ms (median of %zu runs of busgame --screenshot --at 0,\n"
       "                                     exec to exit, PNG written; scene %s)\n",
-      startUp, startUps.size(), sceneName == kScene ? kScene : "TestRenderCheck");
+      startUp, startUps.size(), sceneName == SceneToDraw() ? sceneName : "TestRenderCheck");
   std::printf("  busgame peak memory    %8.1f MB (maxrss of those runs)\n\n", PeakMegabytes(RUSAGE_CHILDREN));
 }
 

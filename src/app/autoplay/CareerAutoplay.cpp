@@ -39,6 +39,8 @@ int CareerAutoplay::Run(std::ostream& err) {
   const std::string failedStep = Plan().Run();
   if (failedStep.empty()) {
     s_.Event("autoplay career: passed");
+    // The pass panel stays up a moment, for whoever watches the window or the recording.
+    s_.Wait(kPassPanelSeconds);
     return 0;
   }
   const std::string reason = s_.failure().empty() ? "no reason given" : s_.failure();

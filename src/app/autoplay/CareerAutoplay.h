@@ -40,6 +40,8 @@ class CareerAutoplay {
   static constexpr const char* kLevelScene = "CarrerMode";
   // Coins every passed level pays on top of its random bonus.
   static constexpr int kPassCoins = 150;
+  // Seconds of game time the pass panel is left on screen before the run ends.
+  static constexpr double kPassPanelSeconds = 3.0;
 
   CareerAutoplay(AutoplaySession& session, CareerPick pick) : s_(session), pick_(pick) {}
 
