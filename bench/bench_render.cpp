@@ -186,9 +186,10 @@ void BM_RenderStreet(benchmark::State& state) {
   // Start-up: a whole busgame process from exec to its first frame written to disk.
   const std::string busgame = BusgamePath();
   std::vector<double> startUps;
+  // The start-up is timed on the scene drawn, or on the small check scene when that did not load.
+  const std::string startScene = sceneName == SceneToDraw() ? sceneName : std::string("TestRenderCheck");
   for (int i = 0; i < kStartUpRuns; ++i) {
-    const double seconds = TimeToFirstFrame(busgame, sceneName == SceneToDraw() ? sceneName : "TestRenderCheck",
-                                            "/tmp/busgame-bench/first-frame.png");
+    const double seconds = TimeToFirstFrame(busgame, startScene, "/tmp/busgame-bench/first-frame.png");
     if (seconds >= 0.0) startUps.push_back(seconds * 1000.0);
   }
   if (startUps.empty()) {
@@ -200,7 +201,7 @@ void BM_RenderStreet(benchmark::State& state) {
   std::printf(
       "  start to first frame   %8.0f ms (median of %zu runs of busgame --screenshot --at 0,\n"
       "                                     exec to exit, PNG written; scene %s)\n",
-      startUp, startUps.size(), sceneName == SceneToDraw() ? sceneName : "TestRenderCheck");
+      startUp, startUps.size(), startScene.c_str());
   std::printf("  busgame peak memory    %8.1f MB (maxrss of those runs)\n\n", PeakMegabytes(RUSAGE_CHILDREN));
 }
 
