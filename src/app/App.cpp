@@ -8,7 +8,6 @@
 #include "app/ControlsFile.h"
 #include "app/FrameCapture.h"
 #include "app/HeadlessRunner.h"
-#include "app/PngWriter.h"
 #include "app/RunLimits.h"
 #include "app/WindowedRunner.h"
 #include "app/autoplay/AutoplayCatalog.h"
@@ -128,31 +127,6 @@ std::unique_ptr<WindowedRunner> OpenWindow(engine::Engine& engine, const Options
   return window;
 }
 
-// An autoplay under --record: one PNG per 1/fps s of game time, DIR/frame_00000.png, ... A file
-// that cannot be written ends the recording (said once in the log), not the autoplay.
-void RecordScriptFrames(WindowedRunner& window, const std::string& folder, int fps) {
-  engine::Engine& engine = window.engine();
-  struct Recording {
-    double next = 0.0;
-    int written = 0;
-    bool stopped = false;
-  };
-  auto recording = std::make_shared<Recording>();
-  window.readScriptFrame = [&engine, recording] {
-    return !recording->stopped && engine.time().unscaledTime() + 1e-6 >= recording->next;
-  };
-  window.onScriptFrameRead = [&engine, recording, folder, fps](const FrameImage& image) {
-    std::string error;
-    if (!PngWriter::Write(FrameCapture::RecordedFrameName(folder, recording->written), image, error)) {
-      engine.log().Error("recording stopped after " + std::to_string(recording->written) + " frames: " + error);
-      recording->stopped = true;
-      return;
-    }
-    ++recording->written;
-    recording->next += 1.0 / fps;
-  };
-}
-
 }  // namespace
 
 int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
@@ -194,7 +168,8 @@ int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
   }
   if (!options.autoplay.empty()) {
     if (window) window->ShowScriptFrames();
-    if (window && !options.recordDir.empty()) RecordScriptFrames(*window, options.recordDir, options.recordFps);
+    if (window && !options.recordDir.empty())
+      FrameCapture::RecordScriptFrames(*window, options.recordDir, options.recordFps);
     return AutoplayCatalog::Run(options.autoplay, options.seed, engine, limits, out, err);
   }
   if (!options.screenshot.empty())

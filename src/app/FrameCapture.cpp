@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <system_error>
 
@@ -137,6 +138,29 @@ int FrameCapture::Record(WindowedRunner& window, const std::string& folder, int 
   }
   out << "recording: " << written << " frames of " << fps << " fps in " << folder << " (" << reason << ")\n";
   return 0;
+}
+
+void FrameCapture::RecordScriptFrames(WindowedRunner& window, const std::string& folder, int fps) {
+  engine::Engine& engine = window.engine();
+  struct Recording {
+    double next = 0.0;
+    int written = 0;
+    bool stopped = false;
+  };
+  auto recording = std::make_shared<Recording>();
+  window.readScriptFrame = [&engine, recording] {
+    return !recording->stopped && engine.time().unscaledTime() + 1e-6 >= recording->next;
+  };
+  window.onScriptFrameRead = [&engine, recording, folder, fps](const FrameImage& image) {
+    std::string error;
+    if (!PngWriter::Write(RecordedFrameName(folder, recording->written), image, error)) {
+      engine.log().Error("recording stopped after " + std::to_string(recording->written) + " frames: " + error);
+      recording->stopped = true;
+      return;
+    }
+    ++recording->written;
+    recording->next += 1.0 / fps;
+  };
 }
 
 }  // namespace app

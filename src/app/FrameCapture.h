@@ -39,6 +39,10 @@ class FrameCapture {
   // --record DIR --fps N: one PNG per frame of 1/N s until `limits` end; 0, or 1 with the reason.
   static int Record(WindowedRunner& window, const std::string& folder, int fps, RunLimits limits, std::ostream& out,
                     std::ostream& err);
+  // --record under an autoplay, which runs its own frames: from now on, one PNG per 1/N s of game
+  // time of the frames the window shows. A file that cannot be written ends the recording (said
+  // once in the log), not the run.
+  static void RecordScriptFrames(WindowedRunner& window, const std::string& folder, int fps);
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 
 #include "app/FrameCapture.h"
 #include "app/OffscreenTestWindow.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/UiPalette.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -133,4 +135,15 @@ TEST(WindowedRunner, EscapeClosesTheWindowOnlyWhenNothingInTheSceneAnswersTheBac
     gl.window->StepFrame(1.0f / 60.0f);
     EXPECT_TRUE(gl.window->closed()) << "an unanswered back press quits, as before";
   }
+}
+
+TEST(WindowedRunner, AScriptRunUnderRecordWritesOnePictureForEachStepOfGameTime) {
+  OFFSCREEN_TEST_WINDOW(gl, 160, 90);
+  testing_support::TempFolder folder;
+  gl.window->ShowScriptFrames();
+  app::FrameCapture::RecordScriptFrames(*gl.window, folder.path(), 10);
+  gl.e->RunFrames(27, 1.0f / 60.0f);  // 0.45 s: pictures at 0, 0.1, 0.2, 0.3 and 0.4 s
+  for (int i = 0; i < 5; ++i)
+    EXPECT_TRUE(std::filesystem::exists(app::FrameCapture::RecordedFrameName(folder.path(), i))) << i;
+  EXPECT_FALSE(std::filesystem::exists(app::FrameCapture::RecordedFrameName(folder.path(), 5)));
 }
