@@ -21,7 +21,6 @@
 #include "app/example/ExampleComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/meshkit/RegisterMeshKit.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
 
@@ -48,7 +47,6 @@ struct Game {
     // The menu's backdrop turns with the app's orbit camera.
     app::RegisterExampleComponents(engine.registry());
     game::StartGame(engine);
-    engine::meshkit::RegisterMeshKit(engine.assets());
   }
   ~Game() { game::StopGame(engine); }
   static engine::EngineConfig Config(const std::string& dataDir) {

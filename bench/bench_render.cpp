@@ -35,9 +35,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/meshkit/RegisterMeshKit.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
+#include "game/art/KitMeshes.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void BuildStandIn(engine::Engine& e) {
   sun.AddComponent<engine::Light>();
   sun.transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
   world.CreateObject("Environment").AddComponent<engine::Environment>();
-  const std::vector<std::shared_ptr<engine::Mesh>> kit = engine::meshkit::StandardMeshes();
+  const std::vector<std::shared_ptr<engine::Mesh>> kit = game::art::StandardMeshes();
   size_t made = 0;
   for (int row = 0; row < 40; ++row)
     for (int side = -4; side <= 4; ++side) {
@@ -145,7 +145,6 @@ void BM_RenderStreet(benchmark::State& state) {
       state.SkipWithError(("no window: " + error).c_str());
       return;
     }
-    engine::meshkit::RegisterMeshKit(e.assets());
     const std::string scene = SceneToDraw();
     const bool loaded = e.scenes().HasScene(scene) && e.scenes().LoadNow(scene);
     if (!loaded) BuildStandIn(e);

@@ -9,8 +9,8 @@
 #include "BenchConfig.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {

@@ -18,7 +18,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/render/meshkit/RegisterMeshKit.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
 #include "game/level/GameHandler.h"
@@ -156,8 +155,6 @@ int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
     window = OpenWindow(engine, options, err);
     if (!window) return 1;
   }
-  // Scenes name the kit's meshes (buses, cars, trees, buildings); they are built in code.
-  engine::meshkit::RegisterMeshKit(engine.assets());
   if (!LoadFirstScene(engine, options, err)) return 1;
 
   const RunLimits limits(options.frames, options.seconds);

@@ -4,8 +4,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
+#include "game/art/KitMeshes.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
 #include "game/core/RegisterSoundComponents.h"
@@ -50,6 +51,8 @@ void StartGame(engine::Engine& engine) {
   BusDoorAnimation::AddTo(engine.assets().animations());
   PassengerAnimations::AddTo(engine.assets().animations());
   AttentionPulseAnimation::AddTo(engine.assets().animations());
+  // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
+  art::RegisterKitMeshes(engine.assets());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

@@ -21,6 +21,7 @@
 
 #include "app/autoplay/RouteFollower.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,7 +30,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/level/StationsData.h"
 #include "game/world/activities/ArrivalUnloading.h"

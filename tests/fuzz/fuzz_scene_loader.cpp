@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/ActionList.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneTestComponents.h"
 #include "support/TestEngine.h"

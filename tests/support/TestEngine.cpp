@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/GameLibrary.h"
 
 namespace testing_support {

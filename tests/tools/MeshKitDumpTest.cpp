@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/render/meshkit/RegisterMeshKit.h"
+#include "game/art/KitMeshes.h"
 #include "meshkit-dump/MeshKitJson.h"
 #include "support/TestEngine.h"
 
@@ -46,6 +46,6 @@ TEST(MeshKitDump, EveryKitMeshIsListedOnceAndEveryModelWithItsParts) {
     EXPECT_TRUE(listed.insert(name).second);
   }
   std::set<std::string> built;
-  for (const auto& mesh : engine::meshkit::StandardMeshes()) built.insert(mesh->name);
+  for (const auto& mesh : game::art::StandardMeshes()) built.insert(mesh->name);
   EXPECT_EQ(listed, built);
 }

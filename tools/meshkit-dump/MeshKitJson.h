@@ -14,18 +14,18 @@
 #include <vector>
 
 #include "engine/render/meshkit/MeshModel.h"
-#include "engine/render/meshkit/Person.h"
-#include "engine/render/meshkit/RegisterMeshKit.h"
-#include "engine/render/meshkit/Scenery.h"
-#include "engine/render/meshkit/Vehicles.h"
+#include "game/art/KitMeshes.h"
+#include "game/art/Person.h"
+#include "game/art/Scenery.h"
+#include "game/art/Vehicles.h"
 
 namespace meshkit_dump {
 
-// The kit's models with parts, in the order RegisterMeshKit adds them. A model missing here shows
+// The kit's models with parts, in the order RegisterKitMeshes adds them. A model missing here shows
 // as its part meshes listed as single meshes, which the kit test refuses.
 inline std::vector<engine::meshkit::MeshModel> KitModels() {
-  using namespace engine::meshkit;
-  std::vector<MeshModel> models;
+  using namespace game::art;
+  std::vector<engine::meshkit::MeshModel> models;
   models.push_back(CityBus());
   models.push_back(Coach());
   models.push_back(Car(CarStyle::Hatchback));
@@ -86,7 +86,7 @@ inline nlohmann::ordered_json MeshKitJson() {
     models.push_back(std::move(m));
   }
   ordered_json meshes = ordered_json::array();
-  for (const auto& mesh : engine::meshkit::StandardMeshes()) {
+  for (const auto& mesh : game::art::StandardMeshes()) {
     if (partMeshes.count(mesh->name) != 0) continue;
     ordered_json m;
     m["name"] = mesh->name;

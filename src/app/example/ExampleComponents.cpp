@@ -4,7 +4,7 @@
 #include "app/example/FrameCounter.h"
 #include "app/example/TriggerCounter.h"
 #include "app/showcase/OrbitCamera.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace app {
 

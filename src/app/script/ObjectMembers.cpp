@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 
 namespace app {
 

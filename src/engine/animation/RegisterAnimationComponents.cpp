@@ -1,8 +1,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationCodecs.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/EngineComponents.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/core/FieldCodec.h"
 
 namespace engine {
 

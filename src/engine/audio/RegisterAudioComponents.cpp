@@ -1,8 +1,8 @@
 #include "engine/assets/AssetCodecs.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/EngineComponents.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "engine/assets/AssetCodecs.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/EngineComponents.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -12,8 +12,8 @@
 
 #include <memory>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/render/Material.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

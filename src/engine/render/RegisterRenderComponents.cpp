@@ -1,4 +1,5 @@
 #include "engine/assets/AssetCodecs.h"
+#include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -7,7 +8,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RoadRenderer.h"
 #include "engine/scene/EngineComponents.h"
-#include "engine/scene/Registry.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/ActionList.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

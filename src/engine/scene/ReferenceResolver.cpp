@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/scene/LoadErrorSink.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/ScenePlan.h"
 
 namespace engine {

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/ActionList.h"
 #include "engine/scene/LoadErrorSink.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/ScenePlan.h"
 
 namespace engine {

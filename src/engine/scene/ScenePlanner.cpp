@@ -5,10 +5,10 @@
 #include <limits>
 #include <typeindex>
 
+#include "engine/core/Registry.h"
 #include "engine/scene/ActionList.h"
 #include "engine/scene/ContentFiles.h"
 #include "engine/scene/LoadErrorSink.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLimits.h"
 
 namespace engine {

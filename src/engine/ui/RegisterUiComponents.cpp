@@ -1,6 +1,6 @@
 #include "engine/assets/AssetCodecs.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/EngineComponents.h"
-#include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "game/ads/RegisterAdsComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/ads/admanager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/bus/RegisterBusComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/RegisterBusControllerComponents.h"
 #include "game/bus/RegisterPedalComponents.h"
 

@@ -1,6 +1,6 @@
 #include "game/bus/RegisterBusControllerComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/CameraRotate.h"
 #include "game/bus/CinematicCamera.h"
 #include "game/bus/Door.h"

@@ -1,6 +1,6 @@
 #include "game/bus/RegisterPedalComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/BusPedal.h"
 #include "game/bus/InputController.h"
 #include "game/bus/Touchpad.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/assets/AssetCodecs.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/core/RainSoundSystem.h"
 #include "game/core/SoundManager.h"
 

@@ -1,8 +1,8 @@
 #include "game/frontend/BackKey.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Registry.h"
 #include "game/frontend/BackSystem.h"
 #include "game/frontend/MainMenuManager.h"
 

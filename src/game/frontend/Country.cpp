@@ -1,6 +1,6 @@
 #include "game/frontend/Country.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/frontend/Station.h"
 
 namespace game {

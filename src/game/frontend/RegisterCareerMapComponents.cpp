@@ -1,6 +1,6 @@
 #include "game/frontend/RegisterCareerMapComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/frontend/CarrerModeManager.h"
 #include "game/frontend/Country.h"
 #include "game/frontend/Station.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/frontend/BackKey.h"
 #include "game/frontend/BackSystem.h"
 #include "game/frontend/GraphicsOptimizer.h"

@@ -1,6 +1,6 @@
 #include "game/level/DeactiveItself.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SoundManager.h"

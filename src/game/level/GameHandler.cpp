@@ -1,7 +1,7 @@
 #include "game/level/GameHandler.h"
 
 #include "engine/assets/AssetCodecs.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/myController.h"
 #include "game/world/passengers/PassengerAI.h"
 #include "game/world/roadrules/ToolPlaza.h"

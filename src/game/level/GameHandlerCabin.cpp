@@ -4,7 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/bus/TireChangeDrill.h"
 #include "game/bus/TireChangeJack.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Registry.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"

@@ -1,6 +1,6 @@
 #include "game/level/RegisterCareerLevelComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/level/DeactiveItself.h"
 #include "game/level/GameplayCarrerMode.h"
 #include "game/level/Routes.h"

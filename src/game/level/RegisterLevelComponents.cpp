@@ -1,6 +1,6 @@
 #include "game/level/RegisterLevelComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/CabinKeys.h"
 #include "game/level/GameHandler.h"

@@ -1,6 +1,6 @@
 #include "game/level/RegisterLevelStartComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/level/ActivaityCompleted.h"
 #include "game/level/AlertTrigger.h"
 #include "game/level/CelebrationPoint.h"

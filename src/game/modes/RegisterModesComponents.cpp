@@ -1,6 +1,6 @@
 #include "game/modes/RegisterModesComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/modes/RankingSystem.h"
 
 namespace game {

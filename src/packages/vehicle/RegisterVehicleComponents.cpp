@@ -1,6 +1,6 @@
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "packages/vehicle/ComputerDriver.h"
 #include "packages/vehicle/GearButton.h"

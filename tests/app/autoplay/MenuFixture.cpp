@@ -4,8 +4,8 @@
 
 #include "app/autoplay/CareerPick.h"
 #include "engine/core/Component.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/core/SaveData.h"

@@ -9,8 +9,8 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Registry.h"
 
 namespace testing_support {
 

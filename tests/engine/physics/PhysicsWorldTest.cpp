@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/math/Math.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsFixture.h"
-#include "engine/scene/Registry.h"
 
 using namespace engine;
 using physics_test::Probe;

@@ -4,11 +4,11 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/MaterialCodec.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Registry.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

@@ -11,12 +11,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Registry.h"
 #include "support/TestEngine.h"
 
 using namespace engine;

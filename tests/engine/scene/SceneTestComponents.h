@@ -8,8 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/ActionList.h"
-#include "engine/scene/Registry.h"
 
 namespace scene_test {
 

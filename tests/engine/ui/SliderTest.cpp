@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTestScene.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/GameLibrary.h"
 #include "game/bus/BusDoorAnimation.h"

@@ -5,7 +5,7 @@
 
 #include <typeindex>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/core/RainSoundSystem.h"
 #include "game/core/SoundManagerWorld.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/frontend/MenuTestScene.h"
 #include "packages/vehicle/VehicleSettings.h"
 

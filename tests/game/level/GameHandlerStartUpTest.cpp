@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Registry.h"
 #include "engine/ui/Button.h"
 #include "game/ads/admanager.h"
 #include "game/bus/myController.h"

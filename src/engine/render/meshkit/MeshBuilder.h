@@ -4,6 +4,7 @@
 // metres; colours are linear RGBA.
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
 #include "engine/assets/AssetTypes.h"
@@ -20,6 +21,13 @@ struct Bounds {
 
 // The box around every position of `mesh`; a zero box for an empty mesh.
 Bounds MeshBounds(const Mesh& mesh);
+
+// A move to `t` (metres).
+inline glm::mat4 At(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
+// A move to `t` after a turn of `radians` about `axis`.
+inline glm::mat4 AtTurned(const glm::vec3& t, float radians, const glm::vec3& axis) {
+  return glm::rotate(At(t), radians, axis);
+}
 
 class MeshBuilder {
  public:

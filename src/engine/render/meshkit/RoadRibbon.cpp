@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/meshkit/MeshBuilder.h"
-#include "engine/render/meshkit/Palette.h"
 
 namespace engine::meshkit {
 
@@ -16,6 +15,10 @@ constexpr float kGap = 6.0f;           // unpainted metres between dashes
 constexpr float kMarkingLift = 0.01f;  // keeps the paint above the asphalt in the depth buffer
 constexpr float kKerbHeight = 0.15f;
 constexpr float kKerbWidth = 0.3f;
+// The road's own tones: dark asphalt, white paint, pale kerb stones.
+const glm::vec4 kAsphalt{0.27f, 0.28f, 0.30f, 1.0f};
+const glm::vec4 kMarking{0.96f, 0.96f, 0.94f, 1.0f};
+const glm::vec4 kKerb{0.70f, 0.70f, 0.68f, 1.0f};
 
 // Left of travel, for a direction on the ground plane (x, z).
 glm::vec2 LeftOf(const glm::vec2& d) { return {d.y, -d.x}; }
@@ -119,12 +122,12 @@ RoadMeshes RoadRibbon(const std::vector<glm::vec2>& rawPoints, const RoadOptions
   const float limit = options.miterLimit;
 
   MeshBuilder surface;
-  surface.SetColor(palette::kAsphalt);
+  surface.SetColor(kAsphalt);
   Band(surface, points, -half, half, 0.0f, limit);
   out.surface = surface.Build("RoadSurface");
 
   MeshBuilder markings;
-  markings.SetColor(palette::kMarking);
+  markings.SetColor(kMarking);
   const float w = kLineWidth * 0.5f;
   for (float edge : {-half + 0.3f, half - 0.3f}) Band(markings, points, edge - w, edge + w, kMarkingLift, limit);
   const int lanes = std::max(options.lanes, 1);
@@ -138,7 +141,7 @@ RoadMeshes RoadRibbon(const std::vector<glm::vec2>& rawPoints, const RoadOptions
   out.markings = markings.Build("RoadMarkings");
 
   MeshBuilder kerbs;
-  kerbs.SetColor(palette::kKerb);
+  kerbs.SetColor(kKerb);
   Band(kerbs, points, half, half + kKerbWidth, kKerbHeight, limit);
   Band(kerbs, points, -half - kKerbWidth, -half, kKerbHeight, limit);
   Wall(kerbs, points, half, 0.0f, kKerbHeight, false, limit);

@@ -1,9 +1,9 @@
 #include "game/world/activities/CarrerModeActivity.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Registry.h"
 #include "game/core/SoundManager.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/BusStopManager.h"

@@ -1,6 +1,6 @@
 #include "game/world/activities/RegisterActivitiesComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/world/activities/ArrivalUnloading.h"
 #include "game/world/activities/CarrerModeActivity.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Registry.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/level/GameHandler.h"

@@ -1,8 +1,8 @@
 #include "game/world/passengers/Annoucment.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Registry.h"
 #include "game/core/SoundManager.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/world/passengers/PassengerLinks.h"
 #include "game/world/passengers/StopCabinActions.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/passengers/BusStopManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bus/myController.h"
 #include "game/level/GameHandler.h"

@@ -1,9 +1,9 @@
 #include "game/world/passengers/CityBusStopPickUp.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Registry.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/CourtesyStops.h"
 #include "game/world/passengers/PassengerLinks.h"

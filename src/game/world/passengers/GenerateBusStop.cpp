@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/world/passengers/JobsPanel.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/PassengerLinks.h"
 #include "game/world/passengers/StopCabinActions.h"

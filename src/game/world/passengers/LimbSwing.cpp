@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Registry.h"
 #include "engine/math/Math.h"
-#include "engine/scene/Registry.h"
 
 namespace game {
 

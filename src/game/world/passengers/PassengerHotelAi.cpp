@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/WalkStep.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/world/passengers/AiStats.h"
 #include "game/world/passengers/Annoucment.h"
 #include "game/world/passengers/AutoAccept.h"

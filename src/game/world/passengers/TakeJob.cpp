@@ -1,7 +1,7 @@
 #include "game/world/passengers/TakeJob.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/scene/Registry.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/level/GameHandler.h"

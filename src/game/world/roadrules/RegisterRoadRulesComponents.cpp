@@ -1,6 +1,6 @@
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/world/roadrules/ToolPlaza.h"
 
 namespace game {

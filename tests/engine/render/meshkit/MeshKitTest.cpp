@@ -1,114 +1,21 @@
-// Checks every mesh of the kit for the faults that show on screen: broken index lists, bad
-// normals, slivers, inside-out faces, wrong sizes, doors that miss their openings, wheels that
-// float, roads that fold at bends.
+// Checks the kit's primitives, the mesh builder and the road ribbon for the faults that show on
+// screen: broken index lists, bad normals, slivers, inside-out faces, roads that fold at bends.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <set>
 #include <string>
 
-#include "engine/assets/Assets.h"
 #include "engine/render/meshkit/MeshBuilder.h"
-#include "engine/render/meshkit/Person.h"
 #include "engine/render/meshkit/Primitives.h"
-#include "engine/render/meshkit/RegisterMeshKit.h"
 #include "engine/render/meshkit/RoadRibbon.h"
-#include "engine/render/meshkit/Scenery.h"
-#include "engine/render/meshkit/Vehicles.h"
-#include "support/TestEngine.h"
+#include "support/MeshChecks.h"
 
 namespace engine::meshkit {
 namespace {
 
-struct Face {
-  glm::vec3 a, b, c;
-  glm::vec3 Cross() const { return glm::cross(b - a, c - a); }
-};
-
-std::vector<Face> Faces(const Mesh& mesh) {
-  std::vector<Face> out;
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
-    out.push_back(
-        {mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]], mesh.positions[mesh.indices[i + 2]]});
-  return out;
-}
-
-// Positive for a closed mesh whose faces point outward; equal to its volume in cubic metres.
-float SignedVolume(const Mesh& mesh) {
-  float volume = 0.0f;
-  for (const Face& f : Faces(mesh)) volume += glm::dot(f.a, glm::cross(f.b, f.c)) / 6.0f;
-  return volume;
-}
-
-void ExpectWellFormed(const Mesh& mesh) {
-  SCOPED_TRACE(mesh.name);
-  ASSERT_FALSE(mesh.indices.empty());
-  ASSERT_EQ(mesh.indices.size() % 3, 0u);
-  const std::size_t n = mesh.positions.size();
-  ASSERT_EQ(mesh.normals.size(), n);
-  ASSERT_EQ(mesh.uvs.size(), n);
-  ASSERT_EQ(mesh.colors.size(), n);
-  for (std::uint32_t index : mesh.indices) ASSERT_LT(index, n);
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const Face f{mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
-                 mesh.positions[mesh.indices[i + 2]]};
-    const float doubleArea = glm::length(f.Cross());
-    ASSERT_GT(doubleArea, 1e-6f) << "degenerate triangle at index " << i;
-    const glm::vec3 faceNormal = f.Cross() / doubleArea;
-    for (std::size_t k = 0; k < 3; ++k) {
-      const glm::vec3& normal = mesh.normals[mesh.indices[i + k]];
-      ASSERT_NEAR(glm::length(normal), 1.0f, 1e-3f);
-      // Flat shading: each corner carries the face's own normal, agreeing with the winding.
-      ASSERT_GT(glm::dot(normal, faceNormal), 0.999f) << "triangle at index " << i;
-    }
-  }
-}
-
-TEST(MeshKitMeshes, EveryStandardMeshIsWellFormedAndUniquelyNamed) {
-  const auto meshes = StandardMeshes();
-  std::set<std::string> names;
-  for (const auto& mesh : meshes) {
-    ExpectWellFormed(*mesh);
-    EXPECT_TRUE(names.insert(mesh->name).second) << "duplicate " << mesh->name;
-  }
-  for (const char* name : {"CityBus/Body",
-                           "CityBus/FrontDoor",
-                           "CityBus/MiddleDoor",
-                           "CityBus/WheelRearRight",
-                           "CityBus/SteeringWheel",
-                           "CityBus/IndicatorRearLeft",
-                           "CityBus/BrakeLights",
-                           "Coach/Body",
-                           "Coach/Seats",
-                           "Hatchback/WheelFrontLeft",
-                           "Sedan/Windows",
-                           "Person/ArmLeft",
-                           "Person/LegRight",
-                           "TrafficLight/LampGreen",
-                           "Barrier/Boom",
-                           "RoadSign/Plate",
-                           "Crane/Hook",
-                           "Tree1",
-                           "Tree2",
-                           "Tree3",
-                           "Building",
-                           "Cone",
-                           "Rock1"})
-    EXPECT_TRUE(names.count(name)) << name;
-}
-
-TEST(MeshKitMeshes, RegisteredMeshesAreFoundByNameInsteadOfPlaceholders) {
-  testing_support::TestEngine e;
-  RegisterMeshKit(e->assets());
-  for (const char* name : {"CityBus/FrontDoor", "Coach/WheelRearLeft", "Tree2", "Rock3"}) {
-    const auto mesh = e->assets().GetMesh(name);
-    ASSERT_NE(mesh, nullptr) << name;
-    EXPECT_FALSE(mesh->placeholder) << name;
-    EXPECT_EQ(mesh->name, name);
-    EXPECT_FALSE(mesh->indices.empty()) << name;
-  }
-}
+using testing_support::ExpectWellFormed;
+using testing_support::Faces;
+using testing_support::SignedVolume;
 
 TEST(MeshKitPrimitives, ClosedShapesFaceOutwardAndEncloseTheirVolume) {
   const float pi = 3.14159265f;
@@ -137,9 +44,12 @@ TEST(MeshKitPrimitives, ClosedShapesFaceOutwardAndEncloseTheirVolume) {
   }
 }
 
+const glm::vec4 kRed{0.9f, 0.1f, 0.08f, 1.0f};
+const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
 TEST(MeshKitPrimitives, BuilderAppendsMovedPaintedPartsAndMirrorsKeepFacesOutward) {
   MeshBuilder builder;
-  builder.Append(Box({1, 1, 1}), At({10, 0, 0}), palette::kRed);
+  builder.Append(Box({1, 1, 1}), At({10, 0, 0}), kRed);
   builder.Append(Box({1, 1, 1}), glm::scale(At({-10, 0, 0}), glm::vec3(-2, 1, 1)));
   const Mesh mesh = builder.Build("Pair");
   ExpectWellFormed(mesh);
@@ -147,105 +57,14 @@ TEST(MeshKitPrimitives, BuilderAppendsMovedPaintedPartsAndMirrorsKeepFacesOutwar
   EXPECT_NEAR(b.min.x, -11.0f, 1e-4f);
   EXPECT_NEAR(b.max.x, 10.5f, 1e-4f);
   EXPECT_NEAR(SignedVolume(mesh), 3.0f, 1e-3f);
-  EXPECT_EQ(mesh.colors.front(), palette::kRed);
-  EXPECT_EQ(mesh.colors.back(), palette::kWhite);
+  EXPECT_EQ(mesh.colors.front(), kRed);
+  EXPECT_EQ(mesh.colors.back(), kWhite);
 
   // Travelling +z, the right rail is at -x: the strip must face the sky.
   const Mesh strip = QuadStrip({{-1, 0, 0}, {-1, 0, 2}, {-1, 0, 4}}, {{1, 0, 0}, {1, 0, 2}, {1, 0, 4}});
   ExpectWellFormed(strip);
   EXPECT_EQ(strip.indices.size(), 12u);
   for (const glm::vec3& n : strip.normals) EXPECT_GT(n.y, 0.999f);
-}
-
-struct SizeCase {
-  const char* name;
-  std::function<MeshModel()> make;
-  glm::vec3 min;  // smallest allowed size (x, y, z), metres
-  glm::vec3 max;
-};
-
-TEST(MeshKitModels, ModelsHaveTheirRealWorldSizeAndStandOnTheGround) {
-  const SizeCase cases[] = {
-      {"city bus", [] { return CityBus(); }, {2.45f, 3.1f, 11.5f}, {2.7f, 3.3f, 12.5f}},
-      {"coach", [] { return Coach(); }, {2.45f, 3.1f, 11.5f}, {2.7f, 3.3f, 12.5f}},
-      {"hatchback", [] { return Car(CarStyle::Hatchback); }, {1.7f, 1.3f, 3.7f}, {1.9f, 1.6f, 4.3f}},
-      {"sedan", [] { return Car(CarStyle::Sedan); }, {1.7f, 1.3f, 4.3f}, {1.9f, 1.6f, 4.9f}},
-      {"person", [] { return Person(palette::kRed); }, {0.4f, 1.6f, 0.15f}, {0.8f, 1.9f, 0.4f}},
-      {"traffic light", [] { return TrafficLight(); }, {0.2f, 3.5f, 0.2f}, {0.6f, 4.2f, 0.6f}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Bounds b = c.make().ModelBounds();
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_GE(b.Size()[axis], c.min[axis]) << "axis " << axis;
-      EXPECT_LE(b.Size()[axis], c.max[axis]) << "axis " << axis;
-    }
-    EXPECT_NEAR(b.min.y, 0.0f, 0.02f);
-  }
-}
-
-TEST(MeshKitModels, CoachSitsHigherThanTheCityBus) {
-  const MeshModel bus = CityBus();
-  const MeshModel coach = Coach();
-  EXPECT_GT(coach.ModelBounds("Seats").min.y, bus.ModelBounds("Seats").min.y + 0.6f);
-  EXPECT_GT(coach.ModelBounds("Windows").min.y, bus.ModelBounds("Windows").min.y + 0.2f);
-  EXPECT_GT(coach.ModelBounds("DriverSeat").min.y, bus.ModelBounds("DriverSeat").min.y + 0.6f);
-  EXPECT_GT(coach.ModelBounds("Body").min.y, bus.ModelBounds("Body").min.y + 0.1f);
-}
-
-TEST(MeshKitModels, DoorsFillTheBodySideAndWheelsTouchTheGroundAtTheirAxles) {
-  for (const MeshModel& model : {CityBus(), Coach(), Car(CarStyle::Hatchback), Car(CarStyle::Sedan)}) {
-    SCOPED_TRACE(model.name);
-    const Bounds body = model.ModelBounds("Body");
-    for (const char* wheel : {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"}) {
-      SCOPED_TRACE(wheel);
-      const MeshPart* part = model.Find(wheel);
-      ASSERT_NE(part, nullptr);
-      const Bounds b = model.ModelBounds(wheel);
-      EXPECT_NEAR(b.min.y, 0.0f, 0.01f);
-      // The pivot is the axle: the wheel's centre, so it spins in place.
-      EXPECT_NEAR(glm::distance(b.Centre(), part->pivot), 0.0f, 0.02f);
-      EXPECT_LE(b.max.x, body.max.x + 0.01f);
-      EXPECT_GE(b.min.x, body.min.x - 0.01f);
-    }
-  }
-  for (const MeshModel& model : {CityBus(), Coach()}) {
-    SCOPED_TRACE(model.name);
-    const Bounds body = model.ModelBounds("Body");
-    std::vector<Bounds> doors;
-    for (const char* name : {"FrontDoor", "MiddleDoor"}) {
-      SCOPED_TRACE(name);
-      const MeshPart* part = model.Find(name);
-      ASSERT_NE(part, nullptr);
-      const Bounds d = model.ModelBounds(name);
-      EXPECT_NEAR(d.max.x, body.max.x, 0.05f) << "door off the right side";
-      EXPECT_GE(d.min.y, body.min.y);
-      EXPECT_LE(d.max.y, body.max.y);
-      EXPECT_GE(d.min.z, body.min.z);
-      EXPECT_LE(d.max.z, body.max.z);
-      EXPECT_GT(d.Size().y, 1.8f);
-      // Hinged on its front edge, at the sill.
-      EXPECT_NEAR(part->pivot.z, d.min.z, 0.01f);
-      EXPECT_NEAR(part->pivot.y, d.min.y, 0.01f);
-      doors.push_back(d);
-    }
-    EXPECT_LT(doors[0].max.z, doors[1].min.z) << "doors overlap";
-  }
-}
-
-TEST(MeshKitModels, PersonLimbsHangFromTheirPivots) {
-  const MeshModel person = Person(palette::kGreen);
-  for (const char* limb : {"ArmLeft", "ArmRight", "LegLeft", "LegRight"}) {
-    SCOPED_TRACE(limb);
-    const MeshPart* part = person.Find(limb);
-    ASSERT_NE(part, nullptr);
-    const Bounds b = person.ModelBounds(limb);
-    EXPECT_NEAR(b.max.y, part->pivot.y, 0.1f);
-    EXPECT_GT(b.Size().y, 0.5f);
-  }
-  EXPECT_NEAR(person.ModelBounds("LegLeft").min.y, 0.0f, 0.01f);
-  EXPECT_LT(person.Find("ArmLeft")->pivot.x, 0.0f);
-  EXPECT_GT(person.Find("ArmRight")->pivot.x, 0.0f);
 }
 
 // The points of `mesh` lying within 1 cm of the given plane x = at (axis 0) or z = at (axis 2).
@@ -310,22 +129,6 @@ TEST(MeshKitRoad, MitreAtAHairpinIsCappedByTheLimit) {
   const std::vector<glm::vec2> outside = OffsetPolyline({{0, 0}, {0, 10}, {10, 10}}, -2.0f, 3.0f);
   EXPECT_NEAR(outside[1].x, -2.0f, 1e-4f);
   EXPECT_NEAR(outside[1].y, 12.0f, 1e-4f);
-}
-
-TEST(MeshKitRock, RocksAreDeterminedByTheirSeed) {
-  const Mesh a = Rock(7, 2.0f);
-  const Mesh b = Rock(7, 2.0f);
-  const Mesh c = Rock(8, 2.0f);
-  ExpectWellFormed(a);
-  ASSERT_EQ(a.positions.size(), b.positions.size());
-  for (std::size_t i = 0; i < a.positions.size(); ++i) ASSERT_EQ(a.positions[i], b.positions[i]);
-  bool differs = a.positions.size() != c.positions.size();
-  for (std::size_t i = 0; !differs && i < a.positions.size(); ++i) differs = a.positions[i] != c.positions[i];
-  EXPECT_TRUE(differs);
-  const Bounds bounds = MeshBounds(a);
-  EXPECT_GT(bounds.Size().x, 1.2f);
-  EXPECT_LT(bounds.Size().x, 2.6f);
-  EXPECT_GT(SignedVolume(a), 0.0f);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-#include "engine/render/meshkit/Person.h"
+#include "game/art/Person.h"
 
-#include "engine/render/meshkit/Palette.h"
 #include "engine/render/meshkit/Primitives.h"
+#include "game/art/Palette.h"
 
-namespace engine::meshkit {
+namespace game::art {
+
+using namespace engine::meshkit;
+using engine::Mesh;
 
 namespace {
 
@@ -39,4 +42,4 @@ MeshModel Person(const glm::vec4& clothing) {
   return model;
 }
 
-}  // namespace engine::meshkit
+}  // namespace game::art

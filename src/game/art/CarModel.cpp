@@ -2,9 +2,12 @@
 #include <string>
 
 #include "engine/render/meshkit/Primitives.h"
-#include "engine/render/meshkit/Vehicles.h"
+#include "game/art/Vehicles.h"
 
-namespace engine::meshkit {
+namespace game::art {
+
+using namespace engine::meshkit;
+using engine::Mesh;
 
 namespace {
 
@@ -62,4 +65,4 @@ MeshModel Car(CarStyle style, const glm::vec4& paint) {
   return model;
 }
 
-}  // namespace engine::meshkit
+}  // namespace game::art

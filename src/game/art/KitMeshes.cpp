@@ -1,17 +1,20 @@
-#include "engine/render/meshkit/RegisterMeshKit.h"
+#include "game/art/KitMeshes.h"
 
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/meshkit/Person.h"
-#include "engine/render/meshkit/Scenery.h"
-#include "engine/render/meshkit/Vehicles.h"
+#include "game/art/Person.h"
+#include "game/art/Scenery.h"
+#include "game/art/Vehicles.h"
 
-namespace engine::meshkit {
+namespace game::art {
+
+using namespace engine::meshkit;
+using engine::Mesh;
 
 namespace {
 
-void AddModel(std::vector<std::shared_ptr<Mesh>>& out, MeshModel model) {
+void AddModel(std::vector<std::shared_ptr<engine::Mesh>>& out, MeshModel model) {
   for (MeshPart& part : model.parts) {
     auto mesh = std::make_shared<Mesh>(std::move(part.mesh));
     mesh->name = model.name + "/" + part.name;
@@ -19,15 +22,15 @@ void AddModel(std::vector<std::shared_ptr<Mesh>>& out, MeshModel model) {
   }
 }
 
-void AddMesh(std::vector<std::shared_ptr<Mesh>>& out, Mesh mesh, const std::string& name) {
+void AddMesh(std::vector<std::shared_ptr<engine::Mesh>>& out, Mesh mesh, const std::string& name) {
   mesh.name = name;
   out.push_back(std::make_shared<Mesh>(std::move(mesh)));
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<Mesh>> StandardMeshes() {
-  std::vector<std::shared_ptr<Mesh>> out;
+std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
+  std::vector<std::shared_ptr<engine::Mesh>> out;
   AddModel(out, CityBus());
   AddModel(out, Coach());
   AddModel(out, Car(CarStyle::Hatchback));
@@ -46,8 +49,8 @@ std::vector<std::shared_ptr<Mesh>> StandardMeshes() {
   return out;
 }
 
-void RegisterMeshKit(Assets& assets) {
-  for (std::shared_ptr<Mesh>& mesh : StandardMeshes()) assets.Add(std::move(mesh));
+void RegisterKitMeshes(engine::Assets& assets) {
+  for (std::shared_ptr<engine::Mesh>& mesh : StandardMeshes()) assets.Add(std::move(mesh));
 }
 
-}  // namespace engine::meshkit
+}  // namespace game::art

@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/FieldCodec.h"
 
 namespace engine {
 

@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/meshkit/MeshBuilder.h"
 #include "engine/render/meshkit/Primitives.h"
-#include "engine/render/meshkit/Vehicles.h"
+#include "game/art/Vehicles.h"
 
-namespace engine::meshkit {
+namespace game::art {
+
+using namespace engine::meshkit;
+using engine::Mesh;
 
 namespace {
 
@@ -241,4 +245,4 @@ MeshModel CityBus(const glm::vec4& paint) { return Bus("CityBus", CityBusShape()
 
 MeshModel Coach(const glm::vec4& paint) { return Bus("Coach", CoachShape(), paint); }
 
-}  // namespace engine::meshkit
+}  // namespace game::art

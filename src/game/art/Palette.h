@@ -1,11 +1,10 @@
 #pragma once
-// The kit's colours and placement shorthands. Paint-carrying parts (bus and car bodies) come out
+// The kit's colours. Paint-carrying parts (bus and car bodies) come out
 // in the paint asked for; the rest use these bright, flat tones.
 
 #include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
-namespace engine::meshkit {
+namespace game::art {
 
 namespace palette {
 inline const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -32,16 +31,6 @@ inline const glm::vec4 kOrange{1.0f, 0.45f, 0.05f, 1.0f};
 inline const glm::vec4 kSignBlue{0.10f, 0.35f, 0.80f, 1.0f};
 inline const glm::vec4 kRock{0.55f, 0.53f, 0.50f, 1.0f};
 inline const glm::vec4 kCraneYellow{0.98f, 0.75f, 0.10f, 1.0f};
-inline const glm::vec4 kAsphalt{0.27f, 0.28f, 0.30f, 1.0f};
-inline const glm::vec4 kMarking{0.96f, 0.96f, 0.94f, 1.0f};
-inline const glm::vec4 kKerb{0.70f, 0.70f, 0.68f, 1.0f};
 }  // namespace palette
 
-// A move to `t` (metres).
-inline glm::mat4 At(const glm::vec3& t) { return glm::translate(glm::mat4(1.0f), t); }
-// A move to `t` after a turn of `radians` about `axis`.
-inline glm::mat4 AtTurned(const glm::vec3& t, float radians, const glm::vec3& axis) {
-  return glm::rotate(At(t), radians, axis);
-}
-
-}  // namespace engine::meshkit
+}  // namespace game::art

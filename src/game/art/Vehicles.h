@@ -10,18 +10,18 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/meshkit/MeshModel.h"
-#include "engine/render/meshkit/Palette.h"
+#include "game/art/Palette.h"
 
-namespace engine::meshkit {
+namespace game::art {
 
 // A 12 m low-floor city bus, 2.55 m wide and 3.2 m tall, body in `paint`.
-MeshModel CityBus(const glm::vec4& paint = palette::kWhite);
+engine::meshkit::MeshModel CityBus(const glm::vec4& paint = palette::kWhite);
 // A 12 m coach: a high floor over luggage bays, a raked front, the same width and height.
-MeshModel Coach(const glm::vec4& paint = palette::kWhite);
+engine::meshkit::MeshModel Coach(const glm::vec4& paint = palette::kWhite);
 
 enum class CarStyle { Hatchback, Sedan };
 // A car of about 4 m (hatchback) or 4.6 m (sedan), 1.8 m wide and 1.45 m tall, with 4 wheels,
 // body, windows, headlights and brake lights.
-MeshModel Car(CarStyle style, const glm::vec4& paint = palette::kWhite);
+engine::meshkit::MeshModel Car(CarStyle style, const glm::vec4& paint = palette::kWhite);
 
-}  // namespace engine::meshkit
+}  // namespace game::art

@@ -1,4 +1,4 @@
-#include "engine/render/meshkit/Scenery.h"
+#include "game/art/Scenery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/meshkit/Palette.h"
 #include "engine/render/meshkit/Primitives.h"
+#include "game/art/Palette.h"
 
-namespace engine::meshkit {
+namespace game::art {
+
+using namespace engine::meshkit;
+using engine::Mesh;
 
 namespace {
 
@@ -202,4 +205,4 @@ MeshModel Crane() {
   return model;
 }
 
-}  // namespace engine::meshkit
+}  // namespace game::art

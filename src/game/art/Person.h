@@ -7,9 +7,9 @@
 
 #include "engine/render/meshkit/MeshModel.h"
 
-namespace engine::meshkit {
+namespace game::art {
 
 // `clothing` colours the torso and arms; legs and head keep neutral tones.
-MeshModel Person(const glm::vec4& clothing);
+engine::meshkit::MeshModel Person(const glm::vec4& clothing);
 
-}  // namespace engine::meshkit
+}  // namespace game::art
