@@ -16,15 +16,18 @@
 
 #include "BenchConfig.h"
 #include "app/RunLimits.h"
-#include "app/autoplay/AutoplaySession.h"
-#include "app/autoplay/CareerAutoplay.h"
+#include "app/autoplay/AutoplayCatalog.h"
 #include "app/example/ExampleComponents.h"
+#include "app/script/ScriptContext.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
 
 namespace {
+
+constexpr const char* kMenuScene = "MainMenu";
+constexpr const char* kLevelScene = "CarrerMode";
 
 // A fresh data folder per run: a first start, as the end-to-end test plays it.
 struct ScratchFolder {
@@ -76,9 +79,9 @@ void BM_CareerAutoplayRoute(benchmark::State& state) {
     ScratchFolder folder;
     Game game(folder.path);
     engine::Engine& e = game.engine;
-    if (!e.scenes().LoadNow(app::CareerAutoplay::kMenuScene)) return state.SkipWithError("no MainMenu scene");
+    if (!e.scenes().LoadNow(kMenuScene)) return state.SkipWithError("no MainMenu scene");
     std::ostringstream out, err;
-    app::AutoplaySession session(e, app::RunLimits{}, out);
+    app::ScriptContext session(e, app::RunLimits{});
     FrameCosts costs;
     int steps = e.physics().stepCount();
     int loads = e.scenes().loadCount();
@@ -90,14 +93,14 @@ void BM_CareerAutoplayRoute(benchmark::State& state) {
         costs.loadFrame = milliseconds;
         return;
       }
-      if (e.scenes().activeSceneName() != app::CareerAutoplay::kLevelScene) return;
+      if (e.scenes().activeSceneName() != kLevelScene) return;
       // The engine keeps the last step's cost; a frame runs at most a step or two of 0.02 s.
       const double physics = stepped > 0 ? stepped * static_cast<double>(e.physics().lastStepMilliseconds()) : 0.0;
       costs.physics.push_back(physics);
       costs.logic.push_back(std::max(0.0, milliseconds - physics));
     };
     const auto begin = std::chrono::steady_clock::now();
-    const int code = app::CareerAutoplay(session, app::CareerPick::ForSeed(1)).Run(err);
+    const int code = app::AutoplayCatalog::Run("career", 1, session, out, err);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     if (code != 0) return state.SkipWithError(("the autoplay failed: " + err.str()).c_str());
 
@@ -120,8 +123,7 @@ void BM_CareerSceneLoad(benchmark::State& state) {
   ScratchFolder folder;
   Game game(folder.path);
   for (auto _ : state) {
-    if (!game.engine.scenes().LoadNow(app::CareerAutoplay::kLevelScene))
-      return state.SkipWithError("the CarrerMode scene cannot be loaded");
+    if (!game.engine.scenes().LoadNow(kLevelScene)) return state.SkipWithError("the CarrerMode scene cannot be loaded");
   }
 }
 BENCHMARK(BM_CareerSceneLoad)->Unit(benchmark::kMillisecond);

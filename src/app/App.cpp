@@ -20,7 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
-#include "game/level/GameHandler.h"
+#include "game/level/LevelPause.h"
 
 namespace app {
 
@@ -85,13 +85,6 @@ bool CaptureTargetReady(const Options& options, std::ostream& err) {
   return ok;
 }
 
-// A window that loses focus pauses the level the way its pause button does; outside a level (menus,
-// a level already paused) there is nothing to pause.
-void PauseTheLevel() {
-  game::GameHandler* level = game::GameHandler::Instance.Get();
-  if (level != nullptr && level->time().timeScale() > 0.0f) level->PauseGame();
-}
-
 WindowSettings WindowFor(const Options& options) {
   WindowSettings settings;
   settings.renderScale = options.renderScale;
@@ -122,7 +115,7 @@ std::unique_ptr<WindowedRunner> OpenWindow(engine::Engine& engine, const Options
   }
   // The key layout is the player's; headless runs and scripts keep the defaults they were written for.
   if (!options.headless) engine.input().bindings() = ControlsFile::Load(engine.data(), engine.log());
-  if (settings.pauseOnFocusLoss) window->inputFeed().onFocusLost = PauseTheLevel;
+  if (settings.pauseOnFocusLoss) window->inputFeed().onFocusLost = game::PauseRunningLevel;
   return window;
 }
 

@@ -47,8 +47,16 @@ std::string KnownLogLevel(std::string& text) {
 }
 
 std::string KnownAutoplay(std::string& text) {
-  if (AutoplayCatalog::Knows(text)) return {};
-  return "unknown autoplay '" + text + "'; known: " + AutoplayCatalog::NamesText();
+  if (text == AutoplayCatalog::kListName || AutoplayCatalog::Knows(ResolveContentDir(), text)) return {};
+  return "unknown autoplay '" + text + "'; known: " + AutoplayCatalog::NamesText(ResolveContentDir()) +
+         " (--autoplay list prints them)";
+}
+
+// Every autoplay's name on its own line, as --autoplay takes it.
+std::string AutoplayList() {
+  std::string text;
+  for (const auto& name : AutoplayCatalog::Names(ResolveContentDir())) text += name + "\n";
+  return text;
 }
 
 // What CLI11 cannot say by itself about options that exclude each other; empty when they fit together.
@@ -89,7 +97,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
       ->option_text("FILE");
   cli.add_option("--autoplay", o.autoplay,
                  "Play NAME by itself from the main menu, printing a timeline; exit 0 when it passes (known: " +
-                     AutoplayCatalog::NamesText() + ")")
+                     AutoplayCatalog::NamesText(ResolveContentDir()) + "; 'list' prints them)")
       ->check(CLI::Validator(KnownAutoplay, "NAME", "autoplay"))
       ->option_text("NAME");
   cli.add_option("--seed", o.seed, "Seed of the random source (an autoplay's choices too)")
@@ -130,6 +138,11 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     result.exitCode = 2;
     result.messageIsError = true;
     result.message = std::string("busgame: ") + e.what() + "\n\n" + cli.help();
+    return result;
+  }
+  if (o.autoplay == AutoplayCatalog::kListName) {
+    result.exitCode = 0;
+    result.message = AutoplayList();
     return result;
   }
   if (framesOption->count() > 0) o.frames = frames;

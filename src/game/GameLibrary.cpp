@@ -9,15 +9,12 @@
 #include "game/art/KitMeshes.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
-#include "game/core/RegisterSoundComponents.h"
+#include "game/core/RegisterCoreComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/frontend/AttentionPulseAnimation.h"
-#include "game/frontend/RegisterCareerMapComponents.h"
 #include "game/frontend/RegisterFrontendComponents.h"
-#include "game/level/RegisterCareerLevelComponents.h"
 #include "game/level/RegisterLevelComponents.h"
-#include "game/level/RegisterLevelStartComponents.h"
 #include "game/modes/RegisterModesComponents.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
@@ -27,10 +24,12 @@
 
 namespace game {
 
+// Each subsystem lists its own components (each registers itself next to its class). Types that
+// other components refer to come first, so that the references name them: the level refers to the
+// bus, the passengers and the road rules, the activities to the passengers.
 void RegisterGameComponents(engine::Registry& registry) {
-  // Types that other components refer to come first, so that the references name them.
   vehicle::RegisterVehicleComponents(registry);
-  RegisterSoundComponents(registry);
+  RegisterCoreComponents(registry);
   RegisterAdsComponents(registry);
   RegisterBusComponents(registry);
   RegisterModesComponents(registry);
@@ -38,10 +37,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterRoadRulesComponents(registry);
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
-  RegisterCareerLevelComponents(registry);
-  RegisterLevelStartComponents(registry);
   RegisterFrontendComponents(registry);
-  RegisterCareerMapComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {

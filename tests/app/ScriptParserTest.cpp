@@ -148,6 +148,51 @@ TEST(ScriptParser, ChecksOfEveryKindAndWaitUntilWithItsLimit) {
   EXPECT_DOUBLE_EQ(s.commands[7].number, 3.0);
 }
 
+TEST(ScriptParser, BlocksKnowWhereTheyEndAndTheNewVerbsTakeTheirParts) {
+  const Script s = ParseOk(
+      "let row = floor($seed / 4) % 7\n"                              // 0
+      "let names = GameController GameplayCarrerMode.stationNames\n"  // 1
+      "if save.sat1 != $row\n"                                        // 2
+      "  fail \"picked ${save.sat1}\"\n"                              // 3
+      "else\n"                                                        // 4
+      "  print \"row ${row}\"\n"                                      // 5
+      "end\n"                                                         // 6
+      "wait each p in $riders until active ${p} false and ${p} Transform.parent == $bus within 15 + 4 * "
+      "len($riders)\n"                                                                        // 7
+      "  if absent ${p}\n"                                                                    // 8
+      "  end\n"                                                                               // 9
+      "end\n"                                                                                 // 10
+      "drive ${bus} along Routes/${from}-${to} until Bay Activity.done == true within 900\n"  // 11
+      "fail \"the level failed\" when GameController GameHandler.failed == true\n"            // 12
+      "spawn Crate at [1, 2.5, 3]\n"                                                          // 13
+      "touch 640 360\n"                                                                       // 14
+      "set save.UserCoins $coins + 1\n");                                                     // 15
+  ASSERT_EQ(s.commands.size(), 16u);
+  const auto& c = s.commands;
+  EXPECT_EQ(c[0].verb, ScriptVerb::Let);
+  EXPECT_EQ(c[1].verb, ScriptVerb::LetField);
+  EXPECT_EQ(c[1].path, "GameController");
+  EXPECT_EQ(c[2].verb, ScriptVerb::If);
+  EXPECT_EQ(c[2].condition.kind, ScriptCondition::Kind::Compare);
+  EXPECT_EQ(c[2].jump, 5u) << "a false if goes on after its else";
+  EXPECT_EQ(c[4].jump, 6u) << "the end of the then-part skips the else-part";
+  EXPECT_EQ(c[7].verb, ScriptVerb::WaitEach);
+  EXPECT_EQ(c[7].text, "p");
+  EXPECT_EQ(c[7].condition.kind, ScriptCondition::Kind::AllOf);
+  EXPECT_EQ(c[7].jump, 10u) << "the block ends at its own end, not the inner if's";
+  EXPECT_EQ(c[8].jump, 9u);
+  EXPECT_EQ(c[11].verb, ScriptVerb::Drive);
+  EXPECT_EQ(c[11].path, "${bus}");
+  EXPECT_EQ(c[11].member, "Routes/${from}-${to}");
+  EXPECT_DOUBLE_EQ(c[11].number, 900.0);
+  EXPECT_EQ(c[12].verb, ScriptVerb::FailWhen);
+  EXPECT_EQ(c[12].text, "the level failed");
+  EXPECT_EQ(c[13].values.at(0), nlohmann::json::parse("[1, 2.5, 3]"));
+  EXPECT_EQ(c[14].verb, ScriptVerb::Touch);
+  EXPECT_EQ(c[15].verb, ScriptVerb::SetSave);
+  EXPECT_EQ(c[15].member, "UserCoins");
+}
+
 TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
   struct Case {
     const char* line;
@@ -180,6 +225,26 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
       {"wait until scene Garage within soon", "the time limit must be a number"},
       {"timescale -1", "the time scale must be a number >= 0"},
       {"seed 1.5", "the seed must be a whole number"},
+      {"let 3x = 1", "'3x' is not a name"},
+      {"let x 1", "expected NAME = VALUE"},
+      {"let total = coins + 1", "unknown word 'coins'"},
+      {"let x = ($a + 1", "')' is missing"},
+      {"press Rows/Row${row", "lacks its closing }"},
+      {"print \"coins ${save.}\"", "'save.' must be followed by a field"},
+      {"check $a + == 3", "bad expression for the left side"},
+      {"else", "'else' without an 'if'"},
+      {"end", "'end' without an 'if' or a 'wait each'"},
+      {"if active Canvas/Panel true", "never closed with 'end'"},
+      {"fail oops", "the reason goes in quotes"},
+      {"fail \"oops\" unless scene Garage", "expected 'when CONDITION'"},
+      {"wait each 3 in $list until scene Garage within 1", "wait each: usage"},
+      {"wait each p in $list scene Garage within 1", "expected 'until'"},
+      {"drive Bus Routes/A until scene Garage within 9", "drive: usage"},
+      {"touch 10 \"ten\"", "X and Y are screen pixels"},
+      {"spawn Crate at [1, 2]", "3 numbers in metres"},
+      {"spawn Crate [1, 2, 3]", "missing argument"},
+      {"record wipe", "expected save or load"},
+      {"stage", "missing argument"},
   };
   for (const auto& c : cases) {
     const std::string text = std::string("step 1\n# fine so far\n") + c.line + "\n";

@@ -31,6 +31,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/SaveData.h"
+#include "game/level/GameplayCarrerMode.h"
 #include "game/level/StationsData.h"
 #include "game/world/activities/ArrivalUnloading.h"
 #include "game/world/activities/CarrerModeActivity.h"
@@ -211,6 +213,20 @@ TEST_F(CareerRegionLayout, EveryObjectTheCareerLevelNamesIsThereWithItsComponent
     EXPECT_EQ(region->Find(bus)->tag(), "Player") << bus;
 }
 
+TEST_F(CareerRegionLayout, TheIntroBannerNamesTheDepartureStation) {
+  const engine::GameObject* controller = region->Find("GameController");
+  ASSERT_NE(controller, nullptr);
+  const auto* career = controller->GetComponent<game::GameplayCarrerMode>();
+  ASSERT_NE(career, nullptr);
+  ASSERT_TRUE(career->introTitle) << "the career script has the banner's title";
+  EXPECT_EQ(&career->introTitle->gameObject(), region->Find("Canvas/Intro/Banner/Title"));
+  const int departure = game::SaveData::Instance->sat1;
+  ASSERT_GE(departure, 0);
+  ASSERT_LT(departure, 4);
+  const char* const names[] = {"DUBAI", "ABU DHABI", "SHARJAH", "AJMAN"};
+  EXPECT_EQ(career->introTitle->text, std::string(names[departure]) + " BUS STATION");
+}
+
 TEST_F(CareerRegionLayout, EachStationRecordAndArrivalBayPointAtTheStationsOwnParts) {
   const std::map<std::string, std::pair<int, std::string>> records = {
       {"Dubai", {0, "DUBAI"}}, {"AbuDhabi", {1, "ABU DHABI"}}, {"Sharjah", {2, "Sharjah"}}, {"Ajman", {3, "Ajman"}}};
@@ -301,8 +317,8 @@ TEST_F(CareerRegionLayout, TenToTwentyWalkersWaitOnThePavementByTheDepartureDoor
     SCOPED_TRACE(name);
     const std::string s = std::string("Stations/") + name;
     const engine::GameObject& start = *region->Find(s + "/BusStart");
-    // The front door of a bus standing at the start (the bus's right, near its front).
-    const glm::vec3 door = start.transform().TransformPoint({-1.3f, 0.0f, 5.75f});
+    // The front door of a bus standing at the start (the bus's right, +x, near its front).
+    const glm::vec3 door = start.transform().TransformPoint({1.3f, 0.0f, 5.75f});
     const engine::GameObject& passengers = *region->Find(s + "/Passengers");
     const int count = passengers.transform().childCount();
     EXPECT_GE(count, 10);
@@ -318,8 +334,8 @@ TEST_F(CareerRegionLayout, TenToTwentyWalkersWaitOnThePavementByTheDepartureDoor
       EXPECT_NEAR(at.y, under.y, 0.02f);
       EXPECT_LT(Flat(at, door), 12.0f) << "too far from the door";
       const glm::vec3 facing = -child->forward();  // the kit's people face -z
-      // From the bus's right-hand pavement the road lies towards the bus's left (+x).
-      const glm::vec3 toRoad = start.transform().TransformDirection({1.0f, 0.0f, 0.0f});
+      // From the bus's right-hand pavement the road lies towards the bus's left (-x).
+      const glm::vec3 toRoad = start.transform().TransformDirection({-1.0f, 0.0f, 0.0f});
       EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(toRoad.x, toRoad.z))),
                 0.7f)
           << "turned away from the road";

@@ -50,6 +50,8 @@ TEST(ShippedContent, EverySceneBuildsWithoutErrors) {
 TEST(ShippedContent, EveryPrefabInstantiatesWithoutErrors) {
   for (const auto& name : ContentNames("prefabs")) {
     testing_support::TestEngine e;
+    // The example scripts' props carry the example components, as the example scenes do.
+    app::RegisterExampleComponents(e->registry());
     std::vector<engine::LoadError> errors;
     engine::GameObject* made = e->loader().InstantiatePrefab(name, nullptr, errors);
     ASSERT_NE(made, nullptr) << name << "\n" << Describe(errors);

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -68,6 +70,25 @@ std::string ReadFile(const fs::path& path) {
 void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 const std::string kShowcase = testing_support::SourceDir() + "/content/levels/Showcase.json";
+
+// The object at `path` ("Root/Child/Leaf") among a scene file's objects, or null.
+const nlohmann::json* FindObject(const nlohmann::json& scene, const std::string& path) {
+  const nlohmann::json* found = nullptr;
+  const nlohmann::json* level = &scene["objects"];
+  std::stringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');) {
+    if (level == nullptr) return nullptr;
+    found = nullptr;
+    for (const nlohmann::json& object : *level)
+      if (object.value("name", "") == part) {
+        found = &object;
+        break;
+      }
+    if (found == nullptr) return nullptr;
+    level = found->contains("children") ? &(*found)["children"] : nullptr;
+  }
+  return found;
+}
 
 }  // namespace
 
@@ -214,15 +235,16 @@ TEST(LevelGen, PlacementsCarryPrefabsTagsAndComponentsForGameplayObjects) {
   EXPECT_EQ(stop["prefab"], "TestShelter");
   EXPECT_EQ(stop["tag"], "Respawn");
   EXPECT_EQ(stop["components"][0]["type"], "BoxCollider");
-  // Right of travel along +x is +z; the offset counts from the kerb's outer edge (3.5 m half width and
-  // the 0.3 m kerb), so 6 m puts it on the grass past the 3 m pavement.
-  EXPECT_NEAR(stop["position"][2].get<double>(), 3.5 + 0.3 + 6, 1e-3);
+  // The engine's axes are left-handed: the driver's right along +x is -z. The offset counts from the
+  // kerb's outer edge (3.5 m half width and the 0.3 m kerb), so 6 m puts it on the grass past the 3 m
+  // pavement.
+  EXPECT_NEAR(stop["position"][2].get<double>(), -(3.5 + 0.3 + 6), 1e-3);
   EXPECT_NEAR(stop["position"][1].get<double>(), 0.0, 1e-3) << "on the ground, not raised like the pavement";
   const nlohmann::json& bus = byName["Bus"];
   EXPECT_EQ(bus["prefab"], "CityBusModel");
   EXPECT_EQ(bus["tag"], "Player");
   EXPECT_EQ(bus["children"][0]["name"], "Seat");
-  EXPECT_NEAR(bus["position"][2].get<double>(), 1.75, 1e-3) << "lane 0 of two is right of the centre line";
+  EXPECT_NEAR(bus["position"][2].get<double>(), -1.75, 1e-3) << "lane 0 of two is right of the centre line";
   EXPECT_NEAR(bus["rotation"][1].get<double>(), -90.0, 1e-3) << "the kit's -z front turned to face +x";
 }
 
@@ -314,23 +336,36 @@ TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) 
       << "content/scenes/CarrerMode.json is not what tools/levelgen makes of content/levels/CarrerMode.json";
 
   // The description again, without its screens, with one station spoilt.
+  const auto dubai = [](const char* key, nlohmann::json value) {
+    return [key, value](nlohmann::json& desc) {
+      for (auto& station : desc["stations"]["list"])
+        if (station["name"] == "Dubai") station[key] = value;
+    };
+  };
+  // Dubai's loop mirrored across the highway (straight along z = -80 there): it leaves to the
+  // highway's right, so its inside, the station's side, would be on its left, away from the doors.
+  const auto mirrorDubaiLoop = [](nlohmann::json& desc) {
+    for (auto& road : desc["roads"])
+      if (road["name"] == "DubaiLoop")
+        for (auto& point : road["points"]) point[1] = -160.0 - point[1].get<double>();
+  };
   struct Fault {
     const char* name;
-    const char* key;
-    nlohmann::json value;
+    std::function<void(nlohmann::json&)> spoil;
     const char* message;
   };
   const Fault faults[] = {
-      {"a loop that is not a one-way road", "loop", "Highway", "station 'Dubai': 'loop' names a one-way road"},
-      {"the arrival after the departure", "arrival", 10000, "station 'Dubai': 'arrival' and 'departure'"},
-      {"too few passengers", "passengers", 4, "station 'Dubai': 'passengers' is 10 to 20"},
+      {"a loop that is not a one-way road", dubai("loop", "Highway"), "station 'Dubai': 'loop' names a one-way road"},
+      {"the arrival after the departure", dubai("arrival", 10000), "station 'Dubai': 'arrival' and 'departure'"},
+      {"too few passengers", dubai("passengers", 4), "station 'Dubai': 'passengers' is 10 to 20"},
+      {"a loop on the highway's right", mirrorDubaiLoop,
+       "station 'Dubai': loop 'DubaiLoop' must leave highway 'Highway' to its left"},
   };
   for (const Fault& f : faults) {
     SCOPED_TRACE(f.name);
     nlohmann::json desc = nlohmann::json::parse(ReadFile(content / "levels" / "CarrerMode.json"));
     desc.erase("ui");
-    for (auto& station : desc["stations"]["list"])
-      if (station["name"] == "Dubai") station[f.key] = f.value;
+    f.spoil(desc);
     const fs::path spoilt = fs::path(temp.path()) / "Spoilt.json";
     WriteFile(spoilt, desc.dump());
     fs::remove(out);
@@ -339,6 +374,76 @@ TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) 
     EXPECT_NE(bad.output.find(f.message), std::string::npos) << bad.output;
     EXPECT_FALSE(fs::exists(out));
   }
+}
+
+namespace {
+
+struct GroundVector {
+  double x, z;
+};
+
+double Dot(GroundVector a, GroundVector b) { return a.x * b.x + a.z * b.z; }
+
+// Where a sign's words run on the ground: from its first two letter strokes to its last two.
+GroundVector TextRun(const nlohmann::json& sign) {
+  std::vector<GroundVector> starts;
+  for (const nlohmann::json& child : sign["children"])
+    if (child["name"].get<std::string>().starts_with("Stroke")) {
+      const nlohmann::json& p = child["components"][0]["fields"]["positions"][0];
+      starts.push_back({p[0].get<double>(), p[2].get<double>()});
+    }
+  const std::size_t n = starts.size();
+  if (n < 4) return {0.0, 0.0};
+  return {(starts[n - 1].x + starts[n - 2].x - starts[0].x - starts[1].x) / 2,
+          (starts[n - 1].z + starts[n - 2].z - starts[0].z - starts[1].z) / 2};
+}
+
+// The forward of an object turned `yaw` degrees whose own forward is +z, and a driver's right of a
+// direction: the engine's axes are left-handed, so facing +z the right is +x.
+GroundVector Forward(const nlohmann::json& object) {
+  const double yaw = object.value("rotation", nlohmann::json::array({0, 0, 0}))[1].get<double>() * M_PI / 180.0;
+  return {std::sin(yaw), std::cos(yaw)};
+}
+GroundVector RightOf(GroundVector d) { return {d.z, -d.x}; }
+
+}  // namespace
+
+TEST(LevelGen, CareerSignsReadLeftToRightForTheDriversTheyFace) {
+  // The letters are strokes at world points, so a sign laid out to the wrong hand reads backwards.
+  const nlohmann::json scene = nlohmann::json::parse(
+      ReadFile(fs::path(testing_support::SourceDir()) / "content" / "scenes" / "CarrerMode.json"));
+  const char* const stations[] = {"Dubai", "AbuDhabi", "Sharjah", "Ajman"};
+  for (const char* name : stations) {
+    SCOPED_TRACE(name);
+    const std::string s = std::string("Stations/") + name;
+    // The station's name board stands on the arrival bay's right; a driver there turns right to read
+    // it, and their right then points back along the bay.
+    const nlohmann::json* bay = FindObject(scene, s + "/ArrivalBay");
+    const nlohmann::json* board = FindObject(scene, s + "/StationSign");
+    ASSERT_NE(bay, nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_LT(Dot(TextRun(*board), Forward(*bay)), -2.0) << "the station's name reads backwards";
+  }
+  // Each route's gantry stands over a loop ahead of the departure bay, read by the driver leaving it.
+  int gantries = 0;
+  for (const nlohmann::json& instruction : FindObject(scene, "PathInstructions")->at("children"))
+    for (const nlohmann::json& sign : instruction.value("children", nlohmann::json::array())) {
+      if (!sign["name"].get<std::string>().starts_with("SignTo")) continue;
+      SCOPED_TRACE(instruction["name"].get<std::string>() + "/" + sign["name"].get<std::string>());
+      ++gantries;
+      const nlohmann::json& first = sign["children"].back()["components"][0]["fields"]["positions"][0];
+      const nlohmann::json* start = nullptr;
+      double nearest = 1e9;
+      for (const char* name : stations) {
+        const nlohmann::json* bus = FindObject(scene, std::string("Stations/") + name + "/BusStart");
+        const double d = std::hypot(bus->at("position")[0].get<double>() - first[0].get<double>(),
+                                    bus->at("position")[2].get<double>() - first[2].get<double>());
+        if (d < nearest) nearest = d, start = bus;
+      }
+      ASSERT_LT(nearest, 60.0) << "no departure bay near the gantry";
+      EXPECT_GT(Dot(TextRun(sign), RightOf(Forward(*start))), 2.0) << "the gantry reads backwards";
+    }
+  EXPECT_GE(gantries, 12) << "one gantry per route the instructions serve";
 }
 
 TEST(LevelGen, RegeneratesTheCommittedMainMenuWhoseMapButtonsPickTheirStationsAtTheBoardsDistances) {
@@ -354,23 +459,7 @@ TEST(LevelGen, RegeneratesTheCommittedMainMenuWhoseMapButtonsPickTheirStationsAt
   // The region record lists the map's buttons by station id, and the id is what the career level
   // starts from: a button that picks another id sends the player to the wrong town.
   const nlohmann::json scene = nlohmann::json::parse(ReadFile(out));
-  const auto find = [&](const std::string& path) -> const nlohmann::json* {
-    const nlohmann::json* found = nullptr;
-    const nlohmann::json* level = &scene["objects"];
-    std::stringstream parts(path);
-    for (std::string part; std::getline(parts, part, '/');) {
-      if (level == nullptr) return nullptr;
-      found = nullptr;
-      for (const nlohmann::json& object : *level)
-        if (object.value("name", "") == part) {
-          found = &object;
-          break;
-        }
-      if (found == nullptr) return nullptr;
-      level = found->contains("children") ? &(*found)["children"] : nullptr;
-    }
-    return found;
-  };
+  const auto find = [&](const std::string& path) { return FindObject(scene, path); };
   const auto component = [](const nlohmann::json& object, const std::string& type) -> const nlohmann::json* {
     if (!object.contains("components")) return nullptr;
     for (const nlohmann::json& c : object["components"])

@@ -239,9 +239,10 @@ def _buses(spec, stations):
                                                       rotation=(0, _yaw_bus(d), 0), tag="Player", active=False),
                     "overrides": {".": {"VehicleController": {"engineRunning": False}},
                                   "Model/Body": {"MeshRenderer": {"materials": [paint]}}}})
+    # The cabin view from the driver's seat, on the bus's left across the aisle from the doors.
     camera = emit.obj("DrivingCamera", tag="MainCamera", position=(p[0], 5, p[1]),
                       components=[emit.component("Camera", farClipPlane=700, fieldOfView=60),
-                                  emit.component("VehicleCamera", cabinEye=[0.75, 2.1, 4.7])])
+                                  emit.component("VehicleCamera", cabinEye=[-0.75, 2.1, 4.7])])
     return [emit.obj("Buses", children=out), camera]
 
 

@@ -52,12 +52,14 @@ def fillet(points, index, radius):
     while last < len(points) - 1 and g.length(g.sub(points[last], v)) < tangent:
         last += 1
     start = g.sub(v, g.scale(d1, tangent))
-    cross = d1[0] * d2[1] - d1[1] * d2[0]  # below 0: a turn to the left of travel
-    normal = g.left_of(d1) if cross < 0 else g.scale(g.left_of(d1), -1)
+    # The arc's centre lies on the side the road turns to.
+    normal = g.left_of(d1) if g.dot(d2, g.left_of(d1)) > 0 else g.scale(g.left_of(d1), -1)
     centre = g.add(start, g.scale(normal, radius))
     steps = max(2, int(math.ceil(radius * turn / ARC_STEP)))
     a0 = math.atan2(start[1] - centre[1], start[0] - centre[0])
-    sign = 1.0 if cross > 0 else -1.0  # the point goes round the centre the way the heading turns
+    # The point goes round the centre the way the heading turns: counter-clockwise in (x, z) when
+    # d2 lies counter-clockwise of d1.
+    sign = 1.0 if d1[0] * d2[1] - d1[1] * d2[0] > 0 else -1.0
     arc = [(centre[0] + radius * math.cos(a0 + sign * turn * i / steps),
             centre[1] + radius * math.sin(a0 + sign * turn * i / steps)) for i in range(steps + 1)]
     return points[:first + 1] + arc + points[last:]
@@ -87,6 +89,19 @@ class Network:
         self.stations = {s.name: s for s in stations}
         if highway.lanes != 4 or highway.one_way:
             raise LevelError(f"stations: the highway '{highway.name}' must be a two-way road of 4 lanes")
+        for station in stations:
+            self._check_side(station)
+
+    def _check_side(self, station):
+        """The routes take a loop to leave the highway to its left and come back further along it:
+        then the loop turns right, its inside (where the station stands) is on its right, and so is
+        every bay's kerb."""
+        loop = station.loop
+        s_from, s_to = self._highway_s(loop.points[0]), self._highway_s(loop.points[-1])
+        side = g.closest(self.highway.points, loop.points[1])[2]
+        if side < 0 or s_to <= s_from:
+            raise LevelError(f"station '{station.name}': loop '{loop.name}' must leave highway "
+                             f"'{self.highway.name}' to its left and come back to it further along")
 
     def _highway_s(self, point):
         dist, s, _ = g.closest(self.highway.points, point)

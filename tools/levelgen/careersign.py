@@ -38,7 +38,7 @@ def sign(name, text, at, facing, height=0.7, base=3.2, board=(0.1, 0.45, 0.2, 1)
     for ch in text:
         if ch != " " and ch not in FONT:
             raise ValueError(f"sign '{name}': no letter '{ch}' in the sign font")
-    right = g.scale(g.left_of(facing), -1)  # a reader's right, facing the board (the view is mirrored to left_of)
+    right = g.left_of(facing)  # a reader's right: the reader faces against the board's front
     front = g.scale(facing, 0.08)
     width = text_width(text) * height
     pad = height * 0.45

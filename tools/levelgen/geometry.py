@@ -1,6 +1,6 @@
 """Polylines on the ground plane: points are (x, z) in metres, as the engine's RoadRenderer and
-road ribbon take them. "Left" is left of the direction of travel, which for travel along +x is -z
-(y is up, the engine's forward is +z)."""
+road ribbon take them. "Left" is the driver's left of the direction of travel: the engine's axes
+are left-handed (y up, forward +z, right +x), so for travel along +x the left is +z."""
 
 import math
 
@@ -31,8 +31,8 @@ def normalize(a):
 
 
 def left_of(d):
-    """The unit normal to the left of travel direction `d`."""
-    return (d[1], -d[0])
+    """The unit normal to the driver's left of travel direction `d`."""
+    return (-d[1], d[0])
 
 
 def clean(points):

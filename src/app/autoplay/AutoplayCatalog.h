@@ -1,5 +1,7 @@
 #pragma once
-// The autoplays `--autoplay NAME` knows, and the one entry point the app calls.
+// The autoplays `--autoplay NAME` knows: one script per name, content/autoplay/NAME.script, run by
+// the script runner in its timeline style. What an autoplay taps, waits for and prints is all in
+// its script; this is only the lookup and the report of how it ended.
 
 #include <cstdint>
 #include <iosfwd>
@@ -15,17 +17,31 @@ class Engine;
 
 namespace app {
 
+class ScriptContext;
+
 class AutoplayCatalog {
  public:
-  // The known names, in the order the help lists them ("career").
-  static const std::vector<std::string>& Names();
-  static bool Knows(std::string_view name);
-  // "career" (comma-separated when there are several).
-  static std::string NamesText();
+  // `--autoplay list` prints the names instead of playing one.
+  static constexpr const char* kListName = "list";
+  // Seconds of game time the last screen stays up after a passed autoplay, for whoever watches
+  // the window or the recording.
+  static constexpr double kLastScreenSeconds = 3.0;
+
+  // The names of the scripts in <contentDir>/autoplay, sorted ("career").
+  static std::vector<std::string> Names(const std::string& contentDir);
+  static bool Knows(const std::string& contentDir, std::string_view name);
+  // "career" (comma-separated when there are several); "none" without any.
+  static std::string NamesText(const std::string& contentDir);
+  static std::string ScriptPath(const std::string& contentDir, std::string_view name);
 
   // Plays the autoplay `name` on an engine whose first scene is loaded, its timeline on `out`.
-  // 0 when it played through; 1 when it failed (the reason on `err`) or `name` is unknown.
+  // The script sees the seed as $seed and the name as $autoplay. 0 when it played through; 1 when
+  // it failed (the step and the reason on `err` and on the timeline) or its script is unknown or
+  // broken.
   static int Run(std::string_view name, std::uint64_t seed, engine::Engine& engine, RunLimits limits, std::ostream& out,
+                 std::ostream& err);
+  // The same on a context of the caller's (a benchmark that watches every frame).
+  static int Run(std::string_view name, std::uint64_t seed, ScriptContext& context, std::ostream& out,
                  std::ostream& err);
 };
 

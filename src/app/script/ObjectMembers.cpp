@@ -46,9 +46,11 @@ std::string ReadTransform(const engine::Transform& t, const std::string& name, j
     value = Codec::Write(t.localScale());
   else if (name == "lossyScale")
     value = Codec::Write(t.lossyScale());
+  else if (name == "parent")  // the parent's object path; null at the root
+    value = t.parent() != nullptr ? json(t.parent()->gameObject().Path()) : json(nullptr);
   else
     return "Transform has no field '" + name +
-           "' (position, localPosition, eulerAngles, localEulerAngles, localScale, lossyScale)";
+           "' (position, localPosition, eulerAngles, localEulerAngles, localScale, lossyScale, parent)";
   return {};
 }
 

@@ -43,10 +43,23 @@ ScriptCondition ScriptCondition::LogHas(std::string text) {
 
 std::string ScriptCondition::ToString() const {
   switch (kind) {
-    case Kind::Field: return Word(path) + " " + member + " " + CompareOpText(op) + " " + FormatValue(value);
+    case Kind::Field:
+      if (!source.empty()) return source;
+      return Word(path) + " " + member + " " + CompareOpText(op) + " " + FormatValue(value);
+    case Kind::Compare: return source;
     case Kind::Active: return "active " + Word(path) + " " + (value == true ? "true" : "false");
+    case Kind::Absent: return "absent " + Word(path);
+    case Kind::Component: return "component " + Word(path) + " " + member;
     case Kind::Scene: return "scene " + Word(text);
     case Kind::Log: return "log " + nlohmann::json(text).dump();
+    case Kind::Error: return "error " + nlohmann::json(text).dump();
+    case Kind::AnyOf:
+    case Kind::AllOf: {
+      std::string out;
+      for (const ScriptCondition& part : parts)
+        out += (out.empty() ? "" : kind == Kind::AnyOf ? " or " : " and ") + part.ToString();
+      return out;
+    }
   }
   return "?";
 }

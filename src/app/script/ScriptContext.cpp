@@ -1,9 +1,11 @@
 #include "app/script/ScriptContext.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Device.h"
@@ -36,24 +38,46 @@ std::string SceneErrors(engine::Engine& engine, std::string_view scene) {
   return out;
 }
 
-std::string ExpectedText(const ScriptCondition& c) {
-  if (c.op == CompareOp::Equal) return FormatValue(c.value);
-  return std::string(CompareOpText(c.op)) + " " + FormatValue(c.value);
+std::string ExpectedText(CompareOp op, const nlohmann::json& value) {
+  if (op == CompareOp::Equal) return FormatValue(value);
+  return std::string(CompareOpText(op)) + " " + FormatValue(value);
 }
 
 }  // namespace
 
 ScriptContext::ScriptContext(engine::Engine& engine, RunLimits limits)
-    : engine_(engine), limits_(limits), members_(engine) {
+    : engine_(engine),
+      limits_(limits),
+      members_(engine),
+      startTime_(engine.time().time()),
+      logStart_(engine.log().history().size()) {
   limits_.Arm(engine_);
 }
 
-bool ScriptContext::Frame(std::string& stopReason) {
-  stopReason = limits_.StopReason(engine_);
-  if (!stopReason.empty()) return false;
+double ScriptContext::GameSeconds() const { return engine_.time().time() - startTime_; }
+
+ScriptOutcome ScriptContext::Frame() {
+  const std::string stop = limits_.StopReason(engine_);
+  if (!stop.empty()) return ScriptOutcome::Stopped(stop);
+  const auto begin = std::chrono::steady_clock::now();
   engine_.Frame(kFrameSeconds);
   ++framesRun_;
-  return true;
+  if (onFrame) onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  for (const Guard& guard : guards_)
+    if (Check(guard.condition).ok()) return ScriptOutcome::Guarded(guard.reason);
+  return ScriptOutcome::Ok();
+}
+
+ScriptOutcome ScriptContext::Advance(double& waited) {
+  ScriptOutcome outcome = Frame();
+  if (!outcome.ok()) return outcome;
+  const engine::Time& time = engine_.time();
+  waited += time.timeScale() > 0.0f ? time.deltaTime() : time.unscaledDeltaTime();
+  return outcome;
+}
+
+void ScriptContext::AddGuard(ScriptCondition condition, std::string reason) {
+  guards_.push_back({std::move(condition), std::move(reason)});
 }
 
 engine::GameObject* ScriptContext::FindObject(std::string_view path) const {
@@ -65,9 +89,8 @@ ScriptOutcome ScriptContext::Load(std::string_view scene) {
   engine::SceneManager& scenes = engine_.scenes();
   const int loadsBefore = scenes.loadCount();
   scenes.LoadScene(scene);
-  std::string stop;
   // A load asked for during a frame is carried out at its end, so one frame settles it.
-  if (!Frame(stop)) return ScriptOutcome::Stopped(stop);
+  if (ScriptOutcome frame = Frame(); !frame.ok()) return frame;
   if (scenes.loadCount() > loadsBefore && scenes.activeSceneName() == scene) return ScriptOutcome::Ok();
   std::string errors = SceneErrors(engine_, scene);
   return ScriptOutcome::Fail("scene " + Quote(scene) + " was not loaded" +
@@ -75,20 +98,18 @@ ScriptOutcome ScriptContext::Load(std::string_view scene) {
 }
 
 ScriptOutcome ScriptContext::Step(std::int64_t frames) {
-  std::string stop;
   for (std::int64_t i = 0; i < frames; ++i)
-    if (!Frame(stop)) return ScriptOutcome::Stopped(stop);
+    if (ScriptOutcome frame = Frame(); !frame.ok()) return frame;
   return ScriptOutcome::Ok();
 }
 
 ScriptOutcome ScriptContext::StepSeconds(double seconds) {
   const double end = engine_.time().time() + seconds;
-  std::string stop;
   // The slack keeps 60 frames of 1/60 s at exactly one second despite rounding.
   while (engine_.time().time() + 1e-9 < end) {
     if (engine_.time().timeScale() <= 0.0f)
       return ScriptOutcome::Fail("game time is stopped (time scale 0); step frames instead");
-    if (!Frame(stop)) return ScriptOutcome::Stopped(stop);
+    if (ScriptOutcome frame = Frame(); !frame.ok()) return frame;
   }
   return ScriptOutcome::Ok();
 }
@@ -152,20 +173,62 @@ ScriptOutcome ScriptContext::Place(std::string_view path, std::string_view trigg
 }
 
 ScriptOutcome ScriptContext::CheckField(const ScriptCondition& c) {
-  engine::GameObject* object = FindObject(c.path);
-  if (object == nullptr) return ScriptOutcome::CheckFailed(ExpectedText(c), "no object at path " + Quote(c.path));
+  nlohmann::json wanted = c.value;
+  if (!c.right.empty())
+    if (std::string error = c.right.Evaluate(*this, wanted); !error.empty()) return ScriptOutcome::Fail(error);
+  const std::string expected = ExpectedText(c.op, wanted);
+  std::string path;
+  if (std::string error = Expand(c.path, path); !error.empty()) return ScriptOutcome::Fail(error);
+  engine::GameObject* object = FindObject(path);
+  if (object == nullptr) return ScriptOutcome::CheckFailed(expected, "no object at path " + Quote(path));
   nlohmann::json actual;
   if (std::string error = members_.Read(*object, c.member, actual); !error.empty())
-    return ScriptOutcome::CheckFailed(ExpectedText(c), error);
-  if (Compare(actual, c.op, c.value)) return ScriptOutcome::Ok();
-  return ScriptOutcome::CheckFailed(ExpectedText(c), FormatValue(actual));
+    return ScriptOutcome::CheckFailed(expected, error);
+  if (Compare(actual, c.op, wanted)) return ScriptOutcome::Ok();
+  return ScriptOutcome::CheckFailed(expected, FormatValue(actual));
+}
+
+ScriptOutcome ScriptContext::CheckCompare(const ScriptCondition& c) {
+  nlohmann::json left, right;
+  if (std::string error = c.left.Evaluate(*this, left); !error.empty()) return ScriptOutcome::Fail(error);
+  if (std::string error = c.right.Evaluate(*this, right); !error.empty()) return ScriptOutcome::Fail(error);
+  if (IsOrdering(c.op) && (!left.is_number() || !right.is_number()))
+    return ScriptOutcome::Fail(std::string("'") + CompareOpText(c.op) + "' compares numbers, got " + FormatValue(left) +
+                               " and " + FormatValue(right));
+  if (Compare(left, c.op, right)) return ScriptOutcome::Ok();
+  return ScriptOutcome::CheckFailed(ExpectedText(c.op, right), FormatValue(left));
+}
+
+ScriptOutcome ScriptContext::CheckParts(const ScriptCondition& c) {
+  const bool any = c.kind == ScriptCondition::Kind::AnyOf;
+  ScriptOutcome last = ScriptOutcome::Ok();
+  for (const ScriptCondition& part : c.parts) {
+    last = Check(part);
+    if (last.ok() == any) return last;
+  }
+  // None held (or the one that did not): its expected and actual value tell why.
+  return last;
+}
+
+ScriptOutcome ScriptContext::CheckComponent(const ScriptCondition& c) {
+  std::string path;
+  if (std::string error = Expand(c.path, path); !error.empty()) return ScriptOutcome::Fail(error);
+  const std::string expected = "a " + c.member + " component on " + Quote(path);
+  engine::GameObject* object = FindObject(path);
+  if (object == nullptr) return ScriptOutcome::CheckFailed(expected, "no object at path " + Quote(path));
+  const engine::Registry& registry = engine_.registry();
+  for (const auto& component : object->components())
+    if (component && registry.NameOf(*component) == c.member) return ScriptOutcome::Ok();
+  return ScriptOutcome::CheckFailed(expected, "object " + Quote(path) + " has no " + c.member);
 }
 
 ScriptOutcome ScriptContext::CheckActive(const ScriptCondition& c) {
   const bool wanted = c.value == true;
   const std::string expected = wanted ? "active" : "inactive";
-  engine::GameObject* object = FindObject(c.path);
-  if (object == nullptr) return ScriptOutcome::CheckFailed(expected, "no object at path " + Quote(c.path));
+  std::string path;
+  if (std::string error = Expand(c.path, path); !error.empty()) return ScriptOutcome::Fail(error);
+  engine::GameObject* object = FindObject(path);
+  if (object == nullptr) return ScriptOutcome::CheckFailed(expected, "no object at path " + Quote(path));
   if (object->activeInHierarchy() == wanted) return ScriptOutcome::Ok();
   if (object->activeInHierarchy()) return ScriptOutcome::CheckFailed(expected, "active");
   return ScriptOutcome::CheckFailed(expected, object->activeSelf() ? "inactive (a parent is inactive)" : "inactive");
@@ -174,7 +237,25 @@ ScriptOutcome ScriptContext::CheckActive(const ScriptCondition& c) {
 ScriptOutcome ScriptContext::Check(const ScriptCondition& c) {
   switch (c.kind) {
     case ScriptCondition::Kind::Field: return CheckField(c);
+    case ScriptCondition::Kind::Compare: return CheckCompare(c);
     case ScriptCondition::Kind::Active: return CheckActive(c);
+    case ScriptCondition::Kind::AnyOf:
+    case ScriptCondition::Kind::AllOf: return CheckParts(c);
+    case ScriptCondition::Kind::Component: return CheckComponent(c);
+    case ScriptCondition::Kind::Absent: {
+      std::string path;
+      if (std::string error = Expand(c.path, path); !error.empty()) return ScriptOutcome::Fail(error);
+      const engine::GameObject* object = FindObject(path);
+      if (object == nullptr) return ScriptOutcome::Ok();
+      return ScriptOutcome::CheckFailed("no object at path " + Quote(path), "object " + Quote(object->Path()));
+    }
+    case ScriptCondition::Kind::Error: {
+      const auto& history = engine_.log().history();
+      for (std::size_t i = logStart_; i < history.size(); ++i)
+        if (history[i].first >= engine::LogLevel::Error && history[i].second.find(c.text) != std::string::npos)
+          return ScriptOutcome::Ok();
+      return ScriptOutcome::CheckFailed("an error logged containing " + nlohmann::json(c.text).dump(), "no such error");
+    }
     case ScriptCondition::Kind::Scene: {
       const std::string& active = engine_.scenes().activeSceneName();
       if (active == c.text) return ScriptOutcome::Ok();
@@ -190,17 +271,16 @@ ScriptOutcome ScriptContext::Check(const ScriptCondition& c) {
 
 ScriptOutcome ScriptContext::WaitUntil(const ScriptCondition& condition, double seconds) {
   double waited = 0.0;
-  std::string stop;
   while (true) {
     ScriptOutcome check = Check(condition);
     if (check.ok()) return ScriptOutcome::Ok("after " + SecondsText(waited));
+    // A condition that cannot be evaluated (an unknown name, a list too short) will not come true.
+    if (check.expected.empty() && check.actual.empty()) return check;
     if (waited + 1e-9 >= seconds) {
       check.message = "not within " + SecondsText(seconds) + " of game time";
       return check;
     }
-    if (!Frame(stop)) return ScriptOutcome::Stopped(stop);
-    const engine::Time& time = engine_.time();
-    waited += time.timeScale() > 0.0f ? time.deltaTime() : time.unscaledDeltaTime();
+    if (ScriptOutcome frame = Advance(waited); !frame.ok()) return frame;
   }
 }
 

@@ -1,18 +1,27 @@
 #pragma once
 // The script verbs as a C++ API over a running engine: what a script line does, a test can call
 // directly. Frames run at a fixed 1/60 s; every call that runs frames stops early (Stopped) when
-// the run's limits are reached or the game quits.
+// the run's limits are reached or the game quits, and fails as soon as a guard set with
+// AddGuard (`fail "..." when ...`) holds. The context also keeps the script's variables and is
+// the scope its expressions read names from.
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/RunLimits.h"
+#include "app/autoplay/Timeline.h"
 #include "app/script/ObjectMembers.h"
 #include "app/script/ScriptCondition.h"
+#include "app/script/ScriptExpression.h"
 #include "app/script/ScriptOutcome.h"
 
 namespace engine {
@@ -22,25 +31,37 @@ class GameObject;
 
 namespace app {
 
-class ScriptContext {
+class ScriptContext : public ScriptScope {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
   // A scene load that has not finished after this many frames has failed.
   static constexpr int kLoadFrameLimit = 600;
+  // The finger that touch, drag and release move.
+  static constexpr int kScriptFinger = 0;
 
-  // `limits` are armed here: they count from this moment.
+  // `limits` are armed here: they count from this moment, and so does the game time print stamps.
   explicit ScriptContext(engine::Engine& engine, RunLimits limits = {});
 
   engine::Engine& engine() const { return engine_; }
   // Frames this context has run.
   std::int64_t framesRun() const { return framesRun_; }
+  // Seconds of game time since the context began.
+  double GameSeconds() const;
+  // Called after every frame with its wall-clock cost in milliseconds (benchmarks).
+  std::function<void(double)> onFrame;
 
+  // ---- Frames ----
   // Loads a scene in the frame loop and runs frames until it is built.
   ScriptOutcome Load(std::string_view scene);
   // Runs `frames` frames.
   ScriptOutcome Step(std::int64_t frames);
   // Runs frames until `seconds` of scaled game time have passed; fails while time is stopped.
   ScriptOutcome StepSeconds(double seconds);
+  // Runs one frame and adds its game time to `waited` (real frame time while the time scale is 0,
+  // so a paused game still times out). Stopped by the limits, failed by a guard.
+  ScriptOutcome Advance(double& waited);
+
+  // ---- Objects ----
   // Taps the Button on the object at `path`; fails if there is none or it does not take the tap.
   ScriptOutcome Press(std::string_view path);
   ScriptOutcome Set(std::string_view path, std::string_view member, const nlohmann::json& value);
@@ -50,29 +71,76 @@ class ScriptContext {
   // Moves the object at `path` to the centre of the trigger volume at `trigger`; the next physics
   // steps deliver the trigger enter.
   ScriptOutcome Place(std::string_view path, std::string_view trigger);
+  // Builds the prefab content/prefabs/<prefab>.json at `position` (world metres) in the running
+  // scene; `madePath` gets the new object's path.
+  ScriptOutcome Spawn(std::string_view prefab, const glm::vec3& position, std::string* madePath = nullptr);
+  // The object at `path` ("Root/Child", active or not), else an active object of that name.
+  engine::GameObject* FindObject(std::string_view path) const;
+
+  // ---- A finger on the screen (through engine::Input, as the window's touches) ----
+  // Screen pixels, bottom-left origin; the effect shows from the next frame.
+  ScriptOutcome Touch(const glm::vec2& point);
+  ScriptOutcome Drag(const glm::vec2& point);
+  ScriptOutcome Release();
+  // The centre of the UI object's rectangle on the screen.
+  ScriptOutcome ScreenPoint(std::string_view path, glm::vec2& point) const;
+
+  // ---- Conditions ----
   // Whether `condition` holds now; a failure carries the expected and the actual value.
   ScriptOutcome Check(const ScriptCondition& condition);
-  // Runs frames until `condition` holds, failing after `seconds` of game time (real frame time
-  // counts while the time scale is 0, so a paused game still times out).
+  // Runs frames until `condition` holds, failing after `seconds` of game time.
   ScriptOutcome WaitUntil(const ScriptCondition& condition, double seconds);
+  // From now on every frame fails with `reason` once `condition` holds.
+  void AddGuard(ScriptCondition condition, std::string reason);
+
+  // ---- The computer at the wheel ----
+  // Hands the bus at `busPath` to the computer driver along the waypoints of `routePath` (its
+  // children in order) until `condition` holds, within `seconds`. Prints a progress line every
+  // 30 s; fails when the bus is stuck or stands at the route's end. Sets the variables
+  // drive_metres, drive_length and drive_seconds.
+  ScriptOutcome Drive(std::string_view busPath, std::string_view routePath, const ScriptCondition& condition,
+                      double seconds);
+
+  // ---- Game state ----
   ScriptOutcome SetTimeScale(double scale);
   ScriptOutcome Seed(std::uint64_t seed);
   // Asks the game to quit, as the platform's quit would.
   void Quit();
 
-  // The object at `path` ("Root/Child", active or not), else an active object of that name.
-  engine::GameObject* FindObject(std::string_view path) const;
+  // ---- Variables, texts and the timeline ----
+  void SetVariable(const std::string& name, nlohmann::json value) { variables_[name] = std::move(value); }
+  std::string Variable(std::string_view name, nlohmann::json& value) const override;
+  std::string SaveField(std::string_view field, nlohmann::json& value) const override;
+  // Fills the ${...} of `text`; an error text when a name is unknown.
+  std::string Expand(std::string_view text, std::string& out) const;
+  // Where print and the drive's progress lines go; nowhere until set.
+  void SetOutput(std::ostream& out);
+  // A timeline line: "[  37.0 s] text", stamped with GameSeconds().
+  void Print(std::string_view text);
 
  private:
-  // Runs one frame; false (with the reason) when the run must stop instead.
-  bool Frame(std::string& stopReason);
+  struct Guard {
+    ScriptCondition condition;
+    std::string reason;
+  };
+  // Runs one frame; Ok, or why the run must stop (limits) or fail (a guard).
+  ScriptOutcome Frame();
   ScriptOutcome CheckField(const ScriptCondition& condition);
   ScriptOutcome CheckActive(const ScriptCondition& condition);
+  ScriptOutcome CheckCompare(const ScriptCondition& condition);
+  ScriptOutcome CheckParts(const ScriptCondition& condition);
+  ScriptOutcome CheckComponent(const ScriptCondition& condition);
 
   engine::Engine& engine_;
   RunLimits limits_;
   ObjectMembers members_;
   std::int64_t framesRun_ = 0;
+  double startTime_ = 0.0;
+  std::size_t logStart_ = 0;  // the log's length when the context began (error conditions look after it)
+  std::map<std::string, nlohmann::json, std::less<>> variables_;
+  std::vector<Guard> guards_;
+  std::unique_ptr<Timeline> timeline_;
+  bool fingerDown_ = false;
 };
 
 }  // namespace app

@@ -12,13 +12,15 @@ struct ScriptOutcome {
   std::string message;   // why it failed or stopped; for a passed wait, how long it took
   std::string expected;  // checks only
   std::string actual;
+  bool guarded = false;  // failed by a `fail ... when` guard, not by the command itself
 
-  static ScriptOutcome Ok(std::string note = {}) { return {Status::Ok, std::move(note), {}, {}}; }
-  static ScriptOutcome Fail(std::string why) { return {Status::Failed, std::move(why), {}, {}}; }
+  static ScriptOutcome Ok(std::string note = {}) { return {Status::Ok, std::move(note), {}, {}, false}; }
+  static ScriptOutcome Fail(std::string why) { return {Status::Failed, std::move(why), {}, {}, false}; }
   static ScriptOutcome CheckFailed(std::string expected, std::string actual, std::string why = {}) {
-    return {Status::Failed, std::move(why), std::move(expected), std::move(actual)};
+    return {Status::Failed, std::move(why), std::move(expected), std::move(actual), false};
   }
-  static ScriptOutcome Stopped(std::string reason) { return {Status::Stopped, std::move(reason), {}, {}}; }
+  static ScriptOutcome Guarded(std::string why) { return {Status::Failed, std::move(why), {}, {}, true}; }
+  static ScriptOutcome Stopped(std::string reason) { return {Status::Stopped, std::move(reason), {}, {}, false}; }
 
   bool ok() const { return status == Status::Ok; }
   bool failed() const { return status == Status::Failed; }

@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
+#include "app/script/ScriptGrammar.h"
 #include "app/script/ScriptToken.h"
 
 namespace app {
 
 namespace {
 
-using Tokens = std::vector<ScriptToken>;
-
-// Thrown while a line is parsed; becomes that line's ScriptError.
-struct SyntaxError {
-  std::string message;
-};
+using grammar::Tokens;
+using SyntaxError = ScriptSyntaxError;
 
 struct VerbInfo {
   std::string_view name;
@@ -31,18 +25,31 @@ constexpr VerbInfo kVerbs[] = {
     {"load", "load SCENE"},
     {"step", "step N [frames] | step S seconds"},
     {"press", "press PATH"},
-    {"set", "set PATH Type.field VALUE"},
-    {"get", "get PATH Type.field"},
+    {"set", "set PATH Type.field VALUE | set save.FIELD VALUE"},
+    {"get", "get PATH Type.field | get save.FIELD"},
     {"call", "call PATH Type.Operation [ARGS...]"},
     {"activate", "activate PATH"},
     {"deactivate", "deactivate PATH"},
     {"place", "place PATH TRIGGER_PATH"},
-    {"check", "check PATH Type.field OP VALUE | check active PATH true|false | check scene NAME | check log \"text\""},
-    {"wait", "wait until CONDITION within S"},
+    {"check", "check CONDITION"},
+    {"wait", "wait until CONDITION within S | wait each NAME in LIST until CONDITION within S ... end"},
     {"timescale", "timescale X"},
     {"seed", "seed N"},
     {"echo", "echo TEXT"},
     {"quit", "quit"},
+    {"let", "let NAME = EXPRESSION | let NAME = PATH Type.field"},
+    {"print", "print TEXT"},
+    {"stage", "stage \"NAME\""},
+    {"if", "if CONDITION ... [else ...] end"},
+    {"else", "else"},
+    {"end", "end"},
+    {"fail", "fail \"TEXT\" [when CONDITION]"},
+    {"drive", "drive BUS along ROUTE until CONDITION within S"},
+    {"touch", "touch X Y | touch PATH"},
+    {"drag", "drag X Y | drag PATH"},
+    {"release", "release"},
+    {"spawn", "spawn PREFAB at [X, Y, Z] | spawn PREFAB at PATH"},
+    {"record", "record save | record load"},
 };
 
 const VerbInfo* FindVerb(const ScriptToken& token) {
@@ -64,111 +71,145 @@ void Arity(const Tokens& t, const VerbInfo& verb, size_t min, size_t max) {
   if (n > max) throw SyntaxError{std::string(verb.name) + ": too many arguments; usage: " + std::string(verb.usage)};
 }
 
-// A bare number: integers stay integers (int fields refuse 3.0).
-std::optional<nlohmann::json> Number(const std::string& text) {
-  if (text.empty() || text.find_first_of("xXpP") != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  errno = 0;
-  const long long whole = std::strtoll(text.c_str(), &end, 10);
-  if (*end == '\0' && errno == 0) return nlohmann::json(whole);
-  const double real = std::strtod(text.c_str(), &end);
-  if (*end == '\0' && std::isfinite(real)) return nlohmann::json(real);
-  return std::nullopt;
+bool IsSaveField(const ScriptToken& token) {
+  return !token.quoted && !token.list && token.text.rfind("save.", 0) == 0 && IsScriptName(token.text.substr(5));
 }
 
-nlohmann::json Value(const ScriptToken& token) {
-  if (token.quoted) return token.text;
-  if (token.list) {
-    auto parsed = nlohmann::json::parse(token.text, nullptr, false);
-    if (parsed.is_discarded())
-      throw SyntaxError{"bad list " + token.text + " (lists are written like [1, 2.5, \"a\"])"};
-    return parsed;
+// A value of set or call: plain, or an expression in one word ($count, save.UserCoins).
+void AddValue(const ScriptToken& token, ScriptCommand& c) {
+  if (grammar::LooksLikeExpression(token)) {
+    c.values.emplace_back(nullptr);
+    c.expressions.push_back(grammar::Expression({token}, 0, 1, "the value"));
+    return;
   }
-  if (token.text == "true") return true;
-  if (token.text == "false") return false;
-  if (token.text == "null") return nullptr;
-  if (auto n = Number(token.text)) return *n;
-  throw SyntaxError{"bad value '" + token.text + "' (text needs quotes: \"" + token.text + "\")"};
-}
-
-std::string Member(const ScriptToken& token, std::string_view what) {
-  const size_t dot = token.text.find('.');
-  const bool ok = !token.list && dot != std::string::npos && dot > 0 && dot + 1 < token.text.size() &&
-                  token.text.find('.', dot + 1) == std::string::npos &&
-                  token.text.find_first_of(" \t") == std::string::npos;
-  if (!ok) throw SyntaxError{"expected Type." + std::string(what) + ", got '" + token.text + "'"};
-  return token.text;
-}
-
-std::int64_t WholeNumber(const ScriptToken& token, std::string_view what) {
-  auto n = token.quoted || token.list ? std::nullopt : Number(token.text);
-  if (!n || !n->is_number_integer() || n->get<std::int64_t>() < 0)
-    throw SyntaxError{std::string(what) + " must be a whole number >= 0, got '" + token.text + "'"};
-  return n->get<std::int64_t>();
-}
-
-double Seconds(const ScriptToken& token, std::string_view what) {
-  auto n = token.quoted || token.list ? std::nullopt : Number(token.text);
-  if (!n || n->get<double>() < 0.0)
-    throw SyntaxError{std::string(what) + " must be a number >= 0, got '" + token.text + "'"};
-  return n->get<double>();
-}
-
-bool IsSecondsUnit(const ScriptToken& t) { return t.Is("s") || t.Is("second") || t.Is("seconds"); }
-bool IsFramesUnit(const ScriptToken& t) { return t.Is("frame") || t.Is("frames"); }
-
-// The words of a condition, t[begin, end).
-ScriptCondition Condition(const Tokens& t, size_t begin, size_t end) {
-  if (begin < end && t[begin].Is("check")) ++begin;  // "wait until check ..." reads as well
-  const size_t n = end - begin;
-  const ScriptToken* w = t.data() + begin;
-  if (n == 4 && w[1].text.find('.') != std::string::npos && !w[1].quoted) {
-    const auto op = ParseCompareOp(w[2].text);
-    if (!op || w[2].quoted) throw SyntaxError{"unknown comparison '" + w[2].text + "'; use ==, !=, <, >, <= or >="};
-    nlohmann::json value = Value(w[3]);
-    if (IsOrdering(*op) && !value.is_number())
-      throw SyntaxError{std::string("'") + CompareOpText(*op) + "' compares numbers, got " + w[3].text};
-    return ScriptCondition::FieldIs(w[0].text, Member(w[1], "field"), *op, std::move(value));
-  }
-  if (n == 3 && w[0].Is("active")) {
-    if (!w[2].Is("true") && !w[2].Is("false")) throw SyntaxError{"active needs true or false, got '" + w[2].text + "'"};
-    return ScriptCondition::ActiveIs(w[1].text, w[2].Is("true"));
-  }
-  if (n == 2 && w[0].Is("scene")) return ScriptCondition::SceneIs(w[1].text);
-  if (n == 2 && w[0].Is("log")) return ScriptCondition::LogHas(w[1].text);
-  throw SyntaxError{"bad check; expected PATH Type.field OP VALUE, active PATH true|false, scene NAME or log \"text\""};
+  c.values.push_back(grammar::Value(token));
+  c.expressions.emplace_back();
 }
 
 void ParseStep(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
   Arity(t, verb, 1, 2);
-  if (t.size() == 3 && IsSecondsUnit(t[2])) {
+  if (t.size() == 3 && grammar::IsSecondsUnit(t[2])) {
     c.verb = ScriptVerb::StepSeconds;
-    c.number = Seconds(t[1], "seconds");
+    c.number = grammar::Seconds(t[1], "seconds");
     return;
   }
-  if (t.size() == 3 && !IsFramesUnit(t[2]))
+  if (t.size() == 3 && !grammar::IsFramesUnit(t[2]))
     throw SyntaxError{"step: unknown unit '" + t[2].text + "'; use frames or seconds"};
-  if (t.size() == 2 && Number(t[1].text) && !Number(t[1].text)->is_number_integer())
+  const auto asValue = t[1].quoted || t[1].list ? nlohmann::json() : nlohmann::json::parse(t[1].text, nullptr, false);
+  if (t.size() == 2 && asValue.is_number_float())
     throw SyntaxError{"step: frames are whole numbers; for game time write 'step " + t[1].text + " seconds'"};
   c.verb = ScriptVerb::Step;
-  c.count = WholeNumber(t[1], "frames");
+  c.count = grammar::WholeNumber(t[1], "frames");
+}
+
+// "... until CONDITION within S" from t[from]: the condition and the limit.
+void UntilWithin(const Tokens& t, size_t from, const VerbInfo& verb, ScriptCommand& c) {
+  const size_t until = grammar::FindFirst(t, from, "until");
+  if (until == 0) throw SyntaxError{std::string(verb.name) + ": expected 'until'; usage: " + std::string(verb.usage)};
+  const size_t within = grammar::FindLast(t, until + 1, "within");
+  if (within == 0)
+    throw SyntaxError{std::string(verb.name) + ": 'within S' is missing; usage: " + std::string(verb.usage)};
+  grammar::TimeLimit(t, within, c.limit, c.number);
+  c.condition = grammar::Condition(t, until + 1, within);
 }
 
 void ParseWait(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  if (t.size() >= 2 && t[1].Is("each")) {
+    // wait each NAME in LIST until CONDITION within S
+    if (t.size() < 5 || !IsScriptName(t[2].text) || t[2].quoted || !t[3].Is("in"))
+      throw SyntaxError{"wait each: usage: " + std::string(verb.usage)};
+    c.verb = ScriptVerb::WaitEach;
+    c.text = t[2].text;
+    const size_t until = grammar::FindFirst(t, 4, "until");
+    if (until == 0) throw SyntaxError{"wait each: expected 'until'; usage: " + std::string(verb.usage)};
+    c.value = grammar::Expression(t, 4, until, "the list");
+    UntilWithin(t, until, verb, c);
+    return;
+  }
   if (t.size() < 2 || !t[1].Is("until")) throw SyntaxError{"wait: expected 'until'; usage: " + std::string(verb.usage)};
-  size_t within = 0;
-  for (size_t i = t.size(); i-- > 2;)
-    if (t[i].Is("within")) {
-      within = i;
-      break;
-    }
-  if (within == 0) throw SyntaxError{"wait: 'within S' is missing; usage: " + std::string(verb.usage)};
-  const size_t after = t.size() - within - 1;
-  if (after == 0 || after > 2 || (after == 2 && !IsSecondsUnit(t.back())))
-    throw SyntaxError{"wait: expected a number of seconds after 'within'"};
   c.verb = ScriptVerb::WaitUntil;
-  c.condition = Condition(t, 2, within);
-  c.number = Seconds(t[within + 1], "the time limit");
+  UntilWithin(t, 1, verb, c);
+}
+
+void ParseLet(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  if (t.size() < 4 || !t[2].Is("=")) throw SyntaxError{"let: expected NAME = VALUE; usage: " + std::string(verb.usage)};
+  if (t[1].quoted || !IsScriptName(t[1].text))
+    throw SyntaxError{"let: '" + t[1].text + "' is not a name (letters, digits and _, a letter first)"};
+  c.text = t[1].text;
+  if (t.size() == 5 && grammar::IsMember(t[4]) && !t[3].quoted && !t[3].list) {
+    c.verb = ScriptVerb::LetField;
+    c.path = grammar::Template(t[3]);
+    c.member = t[4].text;
+    return;
+  }
+  c.verb = ScriptVerb::Let;
+  c.value = grammar::Expression(t, 3, t.size(), "the value");
+}
+
+// touch/drag X Y | PATH
+void ParsePoint(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  Arity(t, verb, 1, 2);
+  c.verb = verb.name == "touch" ? ScriptVerb::Touch : ScriptVerb::Drag;
+  if (t.size() == 2) {
+    c.path = grammar::Template(t[1]);
+    return;
+  }
+  for (size_t i = 1; i < 3; ++i) {
+    const nlohmann::json v = grammar::Value(t[i]);
+    if (!v.is_number()) throw SyntaxError{std::string(verb.name) + ": X and Y are screen pixels, got " + t[i].text};
+    c.values.push_back(v);
+  }
+}
+
+void ParseSpawn(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  Arity(t, verb, 3, 3);
+  if (!t[2].Is("at")) throw SyntaxError{"spawn: expected 'at'; usage: " + std::string(verb.usage)};
+  c.verb = ScriptVerb::Spawn;
+  c.path = t[1].text;
+  if (t[3].list) {
+    const nlohmann::json point = grammar::Value(t[3]);
+    if (!point.is_array() || point.size() != 3 ||
+        !std::all_of(point.begin(), point.end(), [](auto& v) { return v.is_number(); }))
+      throw SyntaxError{"spawn: the point is 3 numbers in metres, [x, y, z]; got " + t[3].text};
+    c.values.push_back(point);
+  } else {
+    c.member = grammar::Template(t[3]);
+  }
+}
+
+void ParseFail(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  Arity(t, verb, 1, SIZE_MAX);
+  if (!t[1].quoted) throw SyntaxError{"fail: the reason goes in quotes; usage: " + std::string(verb.usage)};
+  c.text = grammar::Template(t[1]);
+  if (t.size() == 2) {
+    c.verb = ScriptVerb::Fail;
+    return;
+  }
+  if (!t[2].Is("when") || t.size() < 4) throw SyntaxError{"fail: expected 'when CONDITION' after the reason"};
+  c.verb = ScriptVerb::FailWhen;
+  c.condition = grammar::Condition(t, 3, t.size());
+}
+
+void ParseSetGet(const Tokens& t, const VerbInfo& verb, ScriptCommand& c) {
+  const bool set = verb.name == "set";
+  if (t.size() >= 2 && IsSaveField(t[1]) && (set ? t.size() >= 3 : t.size() == 2)) {
+    c.verb = set ? ScriptVerb::SetSave : ScriptVerb::GetSave;
+    c.member = t[1].text.substr(5);
+    if (!set) return;
+    // set save.UserCoins $coins + 150: the rest of the line is the value.
+    if (t.size() == 3) {
+      AddValue(t[2], c);
+    } else {
+      c.values.emplace_back(nullptr);
+      c.expressions.push_back(grammar::Expression(t, 2, t.size(), "the value"));
+    }
+    return;
+  }
+  Arity(t, verb, set ? 3 : 2, set ? 3 : 2);
+  c.verb = set ? ScriptVerb::Set : ScriptVerb::Get;
+  c.path = grammar::Template(t[1]);
+  c.member = grammar::Member(t[2], "field");
+  if (set) AddValue(t[3], c);
 }
 
 void ParseTokens(const Tokens& t, ScriptCommand& c) {
@@ -184,51 +225,113 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
   } else if (v == "press" || v == "activate" || v == "deactivate") {
     Arity(t, *verb, 1, 1);
     c.verb = v == "press" ? ScriptVerb::Press : v == "activate" ? ScriptVerb::Activate : ScriptVerb::Deactivate;
-    c.path = t[1].text;
-  } else if (v == "set") {
-    Arity(t, *verb, 3, 3);
-    c.verb = ScriptVerb::Set;
-    c.path = t[1].text;
-    c.member = Member(t[2], "field");
-    c.values.push_back(Value(t[3]));
-  } else if (v == "get") {
-    Arity(t, *verb, 2, 2);
-    c.verb = ScriptVerb::Get;
-    c.path = t[1].text;
-    c.member = Member(t[2], "field");
+    c.path = grammar::Template(t[1]);
+  } else if (v == "set" || v == "get") {
+    ParseSetGet(t, *verb, c);
   } else if (v == "call") {
     Arity(t, *verb, 2, SIZE_MAX);
     c.verb = ScriptVerb::Call;
-    c.path = t[1].text;
-    c.member = Member(t[2], "Operation");
-    for (size_t i = 3; i < t.size(); ++i) c.values.push_back(Value(t[i]));
+    c.path = grammar::Template(t[1]);
+    c.member = grammar::Member(t[2], "Operation");
+    for (size_t i = 3; i < t.size(); ++i) AddValue(t[i], c);
   } else if (v == "place") {
     Arity(t, *verb, 2, 2);
     c.verb = ScriptVerb::Place;
-    c.path = t[1].text;
-    c.member = t[2].text;
-  } else if (v == "check") {
+    c.path = grammar::Template(t[1]);
+    c.member = grammar::Template(t[2]);
+  } else if (v == "check" || v == "if") {
     Arity(t, *verb, 1, SIZE_MAX);
-    c.verb = ScriptVerb::Check;
-    c.condition = Condition(t, 1, t.size());
+    c.verb = v == "check" ? ScriptVerb::Check : ScriptVerb::If;
+    c.condition = grammar::Condition(t, 1, t.size());
   } else if (v == "wait") {
     ParseWait(t, *verb, c);
   } else if (v == "timescale") {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::TimeScale;
-    c.number = Seconds(t[1], "the time scale");
+    c.number = grammar::Seconds(t[1], "the time scale");
   } else if (v == "seed") {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::Seed;
-    c.count = WholeNumber(t[1], "the seed");
-  } else if (v == "echo") {
-    c.verb = ScriptVerb::Echo;
-    for (size_t i = 1; i < t.size(); ++i) c.text += (i > 1 ? " " : "") + t[i].text;
+    c.count = grammar::WholeNumber(t[1], "the seed");
+  } else if (v == "echo" || v == "print") {
+    c.verb = v == "echo" ? ScriptVerb::Echo : ScriptVerb::Print;
+    for (size_t i = 1; i < t.size(); ++i) c.text += (i > 1 ? " " : "") + grammar::Template(t[i]);
+  } else if (v == "let") {
+    ParseLet(t, *verb, c);
+  } else if (v == "stage") {
+    Arity(t, *verb, 1, 1);
+    c.verb = ScriptVerb::Stage;
+    c.text = grammar::Template(t[1]);
+  } else if (v == "else" || v == "end" || v == "release") {
+    Arity(t, *verb, 0, 0);
+    c.verb = v == "else" ? ScriptVerb::Else : v == "end" ? ScriptVerb::End : ScriptVerb::Release;
+  } else if (v == "fail") {
+    ParseFail(t, *verb, c);
+  } else if (v == "drive") {
+    if (t.size() < 4 || !t[2].Is("along")) throw SyntaxError{"drive: usage: " + std::string(verb->usage)};
+    c.verb = ScriptVerb::Drive;
+    c.path = grammar::Template(t[1]);
+    c.member = grammar::Template(t[3]);
+    UntilWithin(t, 4, *verb, c);
+  } else if (v == "touch" || v == "drag") {
+    ParsePoint(t, *verb, c);
+  } else if (v == "spawn") {
+    ParseSpawn(t, *verb, c);
+  } else if (v == "record") {
+    Arity(t, *verb, 1, 1);
+    if (!t[1].Is("save") && !t[1].Is("load"))
+      throw SyntaxError{"record: expected save or load, got '" + t[1].text + "'"};
+    c.verb = t[1].Is("save") ? ScriptVerb::SaveRecord : ScriptVerb::LoadRecord;
   } else {
     Arity(t, *verb, 0, 0);
     c.verb = ScriptVerb::Quit;
   }
 }
+
+// Matches if/else/end and wait each/end: each opener learns where its block ends.
+class Blocks {
+ public:
+  static constexpr size_t kBroken = SIZE_MAX;  // an opener whose own line had an error
+
+  void Open(size_t index) { open_.push_back(index); }
+  // A bad `if` or `wait each` line still opens a block, so that its `end` is not reported too.
+  void OpenBroken() { open_.push_back(kBroken); }
+
+  // Returns an error text, empty when the line fits.
+  std::string Add(Script& script, size_t index) {
+    ScriptCommand& c = script.commands[index];
+    if (c.verb == ScriptVerb::If || c.verb == ScriptVerb::WaitEach) {
+      Open(index);
+    } else if (c.verb == ScriptVerb::Else) {
+      if (open_.empty() || (open_.back() != kBroken && script.commands[open_.back()].verb != ScriptVerb::If))
+        return "'else' without an 'if'";
+      if (open_.back() != kBroken) script.commands[open_.back()].jump = index + 1;
+      open_.back() = index;
+    } else if (c.verb == ScriptVerb::End) {
+      if (open_.empty()) return "'end' without an 'if' or a 'wait each'";
+      const size_t opener = open_.back();
+      open_.pop_back();
+      if (opener == kBroken) return {};
+      ScriptCommand& o = script.commands[opener];
+      // An if without else skips to its end; an else, a wait each jump there when done.
+      o.jump = index;
+    }
+    return {};
+  }
+
+  void Unclosed(const Script& script, std::vector<ScriptError>& errors) const {
+    for (size_t index : open_) {
+      if (index == kBroken) continue;
+      const ScriptCommand& c = script.commands[index];
+      errors.push_back({script.file, c.line, "this block is never closed with 'end'", c.source});
+    }
+  }
+
+ private:
+  std::vector<size_t> open_;
+};
+
+bool OpensBlock(const Tokens& t) { return t[0].Is("if") || (t[0].Is("wait") && t.size() > 1 && t[1].Is("each")); }
 
 }  // namespace
 
@@ -236,6 +339,7 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
                          std::vector<ScriptError>& errors) {
   const size_t errorsBefore = errors.size();
   script.file = file;
+  Blocks blocks;
   int lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -254,11 +358,16 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
     command.source = tokens.source;
     try {
       ParseTokens(tokens.tokens, command);
-      script.commands.push_back(std::move(command));
     } catch (const SyntaxError& e) {
       errors.push_back({file, lineNumber, e.message, tokens.source});
+      if (OpensBlock(tokens.tokens)) blocks.OpenBroken();
+      continue;
     }
+    script.commands.push_back(std::move(command));
+    if (std::string error = blocks.Add(script, script.commands.size() - 1); !error.empty())
+      errors.push_back({file, lineNumber, error, tokens.source});
   }
+  blocks.Unclosed(script, errors);
   return errors.size() == errorsBefore;
 }
 

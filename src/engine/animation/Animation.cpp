@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/animation/AnimationCodecs.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -127,6 +129,16 @@ void Animation::LateUpdate() {
   const float seconds = time().deltaTime();
   for (size_t i = 0; i < states_.list.size(); ++i)
     if (states_.list[i]->enabled) Advance(*states_.list[i], seconds);
+}
+
+void Animation::Register(Registry& registry) {
+  registry.Add<Animation>("Animation")
+      .Field("clip", &Animation::clip)
+      .Field("clips", &Animation::clips)
+      .Field("playAutomatically", &Animation::playAutomatically)
+      .Op("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play))
+      .Op("Stop", std::function<void(Animation&)>([](Animation& a) { a.Stop(); }))
+      .Op("Sample", &Animation::Sample);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Registry;
+
 struct AnimationState {
   std::shared_ptr<AnimationClip> clip;
   float time = 0.0f;             // seconds into the clip
@@ -53,6 +55,8 @@ class Animation : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+
+  static void Register(Registry& registry);
 
  private:
   struct States {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/AnimationCodecs.h"
 #include "engine/animation/AnimationEvents.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -233,6 +235,20 @@ void Animator::OnDisable() {
 
 void Animator::LateUpdate() {
   Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? time().unscaledDeltaTime() : time().deltaTime());
+}
+
+void Animator::Register(Registry& registry) {
+  registry.Add<Animator>("Animator")
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed)
+      .Field("updateMode", &Animator::updateMode)  // 0 scaled time, 1 real time
+      .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
+      .Op("SetTrigger", &Animator::SetTrigger)
+      .Op("ResetTrigger", &Animator::ResetTrigger)
+      .Op("SetBool", &Animator::SetBool)
+      .Op("SetInteger", &Animator::SetInteger)
+      .Op("SetFloat", &Animator::SetFloat)
+      .Op("Play", &Animator::Play);
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Registry;
+
 enum class AnimatorUpdateMode { Normal = 0, UnscaledTime = 1 };
 
 class Animator : public Component {
@@ -60,6 +62,8 @@ class Animator : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+
+  static void Register(Registry& registry);
 
  private:
   struct Value {

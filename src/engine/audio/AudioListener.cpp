@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -12,5 +13,7 @@ void AudioListener::OnEnable() {
     engine().log().Warning("there are " + std::to_string(enabledListeners) +
                            " audio listeners in the scene; keep one ('" + gameObject().Path() + "' is the latest)");
 }
+
+void AudioListener::Register(Registry& registry) { registry.Add<AudioListener>("AudioListener"); }
 
 }  // namespace engine

@@ -6,9 +6,13 @@
 
 namespace engine {
 
+class Registry;
+
 class AudioListener : public Component {
  public:
   void OnEnable() override;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

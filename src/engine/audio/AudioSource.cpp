@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -136,6 +138,23 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
   Stop();
   engine().audio().Unregister(*this);
+}
+
+void AudioSource::Register(Registry& registry) {
+  registry.Add<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+      .Field("time", &AudioSource::time)
+      .Op("Play", &AudioSource::Play)
+      .Op("Stop", &AudioSource::Stop)
+      .Op("Pause", &AudioSource::Pause)
+      .Op("UnPause", &AudioSource::UnPause)
+      .Op("PlayOneShot", &AudioSource::PlayOneShot);  // (clip name, volume scale)
 }
 
 }  // namespace engine

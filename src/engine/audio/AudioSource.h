@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Registry;
+
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip;
@@ -44,6 +46,8 @@ class AudioSource : public Component {
   // Called by the AudioSystem once per frame with the frame's real time.
   void Advance(float realSeconds, bool listenerPaused);
   void ApplyListenerPause(bool paused);
+
+  static void Register(Registry& registry);
 
  private:
   struct Voice {

@@ -30,6 +30,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   random_ = std::make_unique<Random>(config_.seed);
   prefs_ = std::make_unique<KeyValueStore>(*data_, log_);
   device_ = std::make_unique<Device>();
+  device_->RestoreQualityLevel(*prefs_);
   registry_ = std::make_unique<Registry>();
   RegisterEngineComponents(*registry_);
   assets_ = std::make_unique<Assets>(*this);

@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class Registry;
+
 class BoxCollider : public Collider {
  public:
   glm::vec3 size{1.0f};  // local metres
 
   ColliderShape shape() const override;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/BodySync.h"
 #include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelSync.h"
 
 namespace engine {
 
@@ -77,9 +79,9 @@ BulletWorld::~BulletWorld() {
 
 // --- Hooks --------------------------------------------------------------------------------
 
-int BulletWorld::AddStepHook(StepHook beforeStep, StepHook afterStep) {
+int BulletWorld::AddStepHook(StepHooks hooks) {
   const int id = nextHookId_++;
-  hooks_.push_back(Hook{id, std::move(beforeStep), std::move(afterStep)});
+  hooks_.push_back(Hook{id, std::move(hooks)});
   return id;
 }
 
@@ -87,21 +89,55 @@ void BulletWorld::RemoveStepHook(int id) {
   std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
-void BulletWorld::RunHooks(bool before, float seconds) {
+void BulletWorld::RunHooks(Phase phase, float seconds) {
   // Copied: a hook may add or remove hooks.
   const std::vector<Hook> hooks = hooks_;
   for (const Hook& h : hooks) {
-    const StepHook& fn = before ? h.before : h.after;
+    const PhysicsWorld::StepHook& fn = phase == Phase::BeforeWheels ? h.hooks.beforeWheels
+                                       : phase == Phase::BeforeMove ? h.hooks.beforeMove
+                                                                    : h.hooks.afterStep;
     if (fn) fn(seconds);
   }
 }
 
 void BulletWorld::PreTick(btDynamicsWorld* world, btScalar seconds) {
-  static_cast<BulletWorld*>(world->getWorldUserInfo())->RunHooks(true, static_cast<float>(seconds));
+  auto& self = *static_cast<BulletWorld*>(world->getWorldUserInfo());
+  self.RunHooks(Phase::BeforeWheels, static_cast<float>(seconds));
+  self.UpdateWheels(static_cast<float>(seconds));
+  self.RunHooks(Phase::BeforeMove, static_cast<float>(seconds));
 }
 
 void BulletWorld::PostTick(btDynamicsWorld* world, btScalar seconds) {
-  static_cast<BulletWorld*>(world->getWorldUserInfo())->RunHooks(false, static_cast<float>(seconds));
+  auto& self = *static_cast<BulletWorld*>(world->getWorldUserInfo());
+  self.ReadWheelSpin(static_cast<float>(seconds));
+  self.RunHooks(Phase::AfterStep, static_cast<float>(seconds));
+}
+
+// --- Wheels -------------------------------------------------------------------------------
+
+void BulletWorld::AddWheel(WheelCollider& wheel) {
+  if (std::find(wheels_.begin(), wheels_.end(), &wheel) == wheels_.end()) wheels_.push_back(&wheel);
+}
+
+void BulletWorld::RemoveWheel(WheelCollider& wheel) {
+  std::erase(wheels_, &wheel);
+  for (auto& body : bodies_)
+    if (std::erase(body->wheels, &wheel) > 0) body->wheelsSimulated = false;
+}
+
+void BulletWorld::UpdateWheels(float seconds) {
+  for (auto& body : bodies_) body->wheels.clear();
+  // Hooks may have moved wheels between bodies: each finds its body now.
+  for (WheelCollider* wheel : wheels_) {
+    Rigidbody* rb = wheel->attachedRigidbody();
+    BodySlot* body = rb != nullptr ? rb->slot_.get() : nullptr;
+    if (body != nullptr) body->wheels.push_back(wheel);
+  }
+  for (auto& body : bodies_) WheelSync::Update(*body, *dynamics_, seconds);
+}
+
+void BulletWorld::ReadWheelSpin(float seconds) {
+  for (auto& body : bodies_) WheelSync::ReadSpin(*body, seconds);
 }
 
 btRigidBody* BulletWorld::BodyOf(Rigidbody& rigidbody) {

@@ -1,15 +1,17 @@
 #pragma once
 // Engine-only: the Bullet side of the physics world. One btDiscreteDynamicsWorld, a record (slot)
 // for every enabled collider and rigidbody, and the sync between transforms and Bullet objects.
-// Game code talks to PhysicsWorld, Collider and Rigidbody; wheel colliders and vehicles reach the
-// dynamics world and the step hooks here. Pulls in Bullet: include it from engine .cpp files only.
+// Game code talks to PhysicsWorld, Collider, Rigidbody and WheelCollider. Pulls in Bullet: include
+// it from engine .cpp files only.
 //
 // One step (Step), in order:
 //   1. sync: colliders find their role (static, trigger, part of a body), shapes are rebuilt when
 //      their fields or scale changed, static colliders and triggers follow their transforms,
 //      bodies are rebuilt or retuned, kinematic bodies follow their transforms, dynamic bodies
 //      moved by a script are placed where the script put them;
-//   2. the "before" step hooks, one Bullet step, the "after" hooks;
+//   2. inside Bullet's step: the "before wheels" hooks, the wheel colliders meet the road
+//      (WheelSync), the "before move" hooks, the bodies move, the wheels read their spin, the
+//      "after step" hooks (PhysicsWorld::StepHooks);
 //   3. dynamic bodies write their pose to their transforms, triggers riding on bodies follow;
 //   4. trigger overlaps and contacts are found and the callbacks delivered (PhysicsEvents).
 
@@ -23,16 +25,18 @@
 #include <vector>
 
 #include "engine/physics/PhysicsSlots.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
 class Engine;
 class PhysicsEvents;
+class WheelCollider;
 
 class BulletWorld {
  public:
-  using StepHook = std::function<void(float seconds)>;
+  using StepHooks = PhysicsWorld::StepHooks;
 
   explicit BulletWorld(Engine& engine);
   ~BulletWorld();
@@ -42,9 +46,8 @@ class BulletWorld {
   Engine& engine() const { return engine_; }
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
 
-  // Runs `beforeStep` / `afterStep` (either may be empty) around each Bullet step, with the step
-  // in seconds (vehicles update their wheels here). Returns an id for RemoveStepHook.
-  int AddStepHook(StepHook beforeStep, StepHook afterStep);
+  // See PhysicsWorld::AddStepHook.
+  int AddStepHook(StepHooks hooks);
   void RemoveStepHook(int id);
   // The Bullet body of a rigidbody (a vehicle's chassis), nullptr while it is not simulated.
   btRigidBody* BodyOf(Rigidbody& rigidbody);
@@ -64,6 +67,8 @@ class BulletWorld {
   void RemoveCollider(Collider& collider);
   void AddBody(Rigidbody& rigidbody);
   void RemoveBody(Rigidbody& rigidbody);
+  void AddWheel(WheelCollider& wheel);
+  void RemoveWheel(WheelCollider& wheel);
   // Brings Bullet up to date after colliders or bodies came or went (queries call it).
   void SyncIfDirty();
 
@@ -85,7 +90,10 @@ class BulletWorld {
   void SyncBody(BodySlot& body, float seconds);
   void RebuildBody(BodySlot& body);
   void WriteBack();
-  void RunHooks(bool before, float seconds);
+  enum class Phase { BeforeWheels, BeforeMove, AfterStep };
+  void RunHooks(Phase phase, float seconds);
+  void UpdateWheels(float seconds);
+  void ReadWheelSpin(float seconds);
   static void PreTick(btDynamicsWorld* world, btScalar seconds);
   static void PostTick(btDynamicsWorld* world, btScalar seconds);
 
@@ -99,10 +107,10 @@ class BulletWorld {
   std::unique_ptr<PhysicsEvents> events_;
   std::vector<std::unique_ptr<ColliderSlot>> colliders_;
   std::vector<std::unique_ptr<BodySlot>> bodies_;
+  std::vector<WheelCollider*> wheels_;  // enabled wheel colliders, in the order they came
   struct Hook {
     int id;
-    StepHook before;
-    StepHook after;
+    StepHooks hooks;
   };
   std::vector<Hook> hooks_;
   glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

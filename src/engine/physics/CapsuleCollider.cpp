@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/core/Registry.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,6 +13,14 @@ ColliderShape CapsuleCollider::shape() const {
   s.height = height;
   s.direction = std::clamp(direction, 0, 2);
   return s;
+}
+
+void CapsuleCollider::Register(Registry& registry) {
+  auto type = registry.Add<CapsuleCollider>("CapsuleCollider");
+  Fields(type);
+  type.Field("radius", &CapsuleCollider::radius)
+      .Field("height", &CapsuleCollider::height)
+      .Field("direction", &CapsuleCollider::direction);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Registry;
+
 class CapsuleCollider : public Collider {
  public:
   float radius = 0.5f;  // local metres
@@ -13,6 +15,8 @@ class CapsuleCollider : public Collider {
   int direction = 1;    // 0 = X, 1 = Y, 2 = Z
 
   ColliderShape shape() const override;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // moved by a script into another zone). A trigger without a rigidbody does not report static,
 // non-trigger geometry: zones sit on the road and would otherwise touch it forever.
 
+#include <concepts>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,10 @@
 #include "engine/physics/PhysicsHandle.h"
 
 namespace engine {
+
+class Registry;
+template <class T>
+class TypeBuilder;
 
 class Rigidbody;
 
@@ -35,6 +40,13 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  // The fields every collider shares, for the registration of each collider type.
+  template <std::derived_from<Collider> T>
+  static void Fields(TypeBuilder<T>& type) {
+    type.Field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
+        .Field("center", static_cast<glm::vec3 T::*>(&Collider::center));
+  }
 
  private:
   friend class BulletWorld;

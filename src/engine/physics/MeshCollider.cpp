@@ -1,5 +1,8 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/assets/AssetCodecs.h"
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 void MeshCollider::SetMesh(std::vector<glm::vec3> positions, std::vector<std::uint32_t> indices) {
@@ -22,6 +25,12 @@ ColliderShape MeshCollider::shape() const {
   s.mesh = sharedMesh.get();
   s.meshVersion = version_;
   return s;
+}
+
+void MeshCollider::Register(Registry& registry) {
+  auto type = registry.Add<MeshCollider>("MeshCollider");
+  Fields(type);
+  type.Field("convex", &MeshCollider::convex).Field("sharedMesh", &MeshCollider::sharedMesh);
 }
 
 }  // namespace engine

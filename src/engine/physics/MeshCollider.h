@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Registry;
+
 class MeshCollider : public Collider {
  public:
   bool convex = false;
@@ -24,6 +26,8 @@ class MeshCollider : public Collider {
   void SetMesh(std::shared_ptr<Mesh> mesh);
 
   ColliderShape shape() const override;
+
+  static void Register(Registry& registry);
 
  private:
   std::uint64_t version_ = 0;

@@ -14,11 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletShapes.h"
+#include "engine/physics/BulletVehicle.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+class WheelCollider;
 
 struct BodySlot;
 struct ColliderSlot;
@@ -85,6 +88,11 @@ struct BodySlot {
   Pose written;               // object pose after the last write-back; any other pose is a teleport
   glm::vec3 preStepVelocity{0.0f};
   glm::vec3 preStepAngularVelocity{0.0f};
+  // Its wheel colliders this step, in the order the world's list has them, and the raycast
+  // vehicle that simulates them (declared last: it points at `body`, so it goes first).
+  std::vector<WheelCollider*> wheels;
+  bool wheelsSimulated = false;  // the wheels were updated this step (a dynamic body)
+  std::unique_ptr<BulletVehicle> vehicle;
 };
 
 inline const PhysicsOwner* OwnerOf(const btCollisionObject* object) {

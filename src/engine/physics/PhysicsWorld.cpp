@@ -18,6 +18,9 @@ int PhysicsWorld::stepCount() const { return bullet_->stepCount(); }
 const glm::vec3& PhysicsWorld::gravity() const { return bullet_->gravity(); }
 void PhysicsWorld::SetGravity(const glm::vec3& g) { bullet_->SetGravity(g); }
 
+int PhysicsWorld::AddStepHook(StepHooks hooks) { return bullet_->AddStepHook(std::move(hooks)); }
+void PhysicsWorld::RemoveStepHook(int id) { bullet_->RemoveStepHook(id); }
+
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                            int layerMask, bool includeTriggers) {
   return bullet_->Raycast(origin, direction, maxDistance, hit, layerMask, includeTriggers);

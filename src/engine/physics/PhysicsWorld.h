@@ -4,6 +4,7 @@
 // trigger and collision callbacks of a step are delivered at its end (docs/update-order.md).
 // Queries see colliders as of the last step, plus any added or removed since.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
@@ -16,12 +17,16 @@ namespace engine {
 class BulletWorld;
 class Collider;
 class Engine;
+class Rigidbody;
+class WheelCollider;
 
 // Layer masks: bit n stands for GameObject layer n.
 inline constexpr int kAllLayers = ~0;
 
 class PhysicsWorld {
  public:
+  using StepHook = std::function<void(float seconds)>;
+
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -47,10 +52,28 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask = kAllLayers,
                                        bool includeTriggers = true);
 
-  // Engine-side code (wheel colliders, vehicles) reaches Bullet through this; see BulletWorld.h.
-  BulletWorld& bullet() { return *bullet_; }
+  // Code that runs inside every physics step (a vehicle's drive), with the step in seconds (0.02).
+  // In one step: every `beforeWheels` hook, the wheel colliders meet the road and push their
+  // bodies (their contact and load are then this step's), every `beforeMove` hook, the bodies
+  // move, the wheels read their spin, every `afterStep` hook; then the transforms follow the
+  // bodies. Hooks of a phase run in the order they were added; any may be empty, and a hook may
+  // add or remove hooks.
+  struct StepHooks {
+    StepHook beforeWheels;  // set the wheels' motor and brake torque and steer angle here
+    StepHook beforeMove;    // forces that depend on the wheels' contact (drag, rolling resistance)
+    StepHook afterStep;     // read speeds and wheel poses here
+  };
+  // Returns an id for RemoveStepHook.
+  int AddStepHook(StepHooks hooks);
+  void RemoveStepHook(int id);
 
  private:
+  // The Bullet side; only the physics components reach it.
+  friend class Collider;
+  friend class Rigidbody;
+  friend class WheelCollider;
+  BulletWorld& bullet() { return *bullet_; }
+
   std::unique_ptr<BulletWorld> bullet_;
   float lastStepMilliseconds_ = 0.0f;
 };

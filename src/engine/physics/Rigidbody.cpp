@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -163,5 +164,17 @@ bool Rigidbody::IsSleeping() const {
 void Rigidbody::OnEnable() { engine().physics().bullet().AddBody(*this); }
 void Rigidbody::OnDisable() { engine().physics().bullet().RemoveBody(*this); }
 void Rigidbody::OnDestroy() { engine().physics().bullet().RemoveBody(*this); }
+
+void Rigidbody::Register(Registry& registry) {
+  registry.Add<Rigidbody>("Rigidbody")
+      .Field("mass", &Rigidbody::mass)
+      .Field("useGravity", &Rigidbody::useGravity)
+      .Field("isKinematic", &Rigidbody::isKinematic)
+      .Field("drag", &Rigidbody::drag)
+      .Field("angularDrag", &Rigidbody::angularDrag)
+      .Field("constraints", &Rigidbody::constraints)
+      .Op("Sleep", &Rigidbody::Sleep)
+      .Op("WakeUp", &Rigidbody::WakeUp);
+}
 
 }  // namespace engine

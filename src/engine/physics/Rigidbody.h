@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Registry;
+
 enum class ForceMode {
   Force,           // newtons, spread over the next step
   Acceleration,    // m/s^2 over the next step, whatever the mass
@@ -81,6 +83,8 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+  static void Register(Registry& registry);
 
  private:
   friend class BulletWorld;

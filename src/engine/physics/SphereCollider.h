@@ -5,11 +5,15 @@
 
 namespace engine {
 
+class Registry;
+
 class SphereCollider : public Collider {
  public:
   float radius = 0.5f;  // local metres
 
   ColliderShape shape() const override;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+
+#include "engine/platform/KeyValueStore.h"
 
 extern char** environ;
 
@@ -51,6 +54,15 @@ bool Device::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) return false;
   lastOpenedURL = std::string(url);
   return urlOpener ? urlOpener(lastOpenedURL) : false;
+}
+
+void Device::SetQualityLevel(int level, KeyValueStore& settings) {
+  qualityLevel = std::clamp(level, 0, 2);
+  settings.SetInt(kQualityLevelKey, qualityLevel);
+}
+
+void Device::RestoreQualityLevel(const KeyValueStore& settings) {
+  if (settings.HasKey(kQualityLevelKey)) qualityLevel = std::clamp(settings.GetInt(kQualityLevelKey), 0, 2);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class KeyValueStore;
+
 enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
 class Device {
@@ -20,10 +22,17 @@ class Device {
   int screenWidth = 1280;
   int screenHeight = 720;
   float dpi = 96.0f;
-  float resolutionScale = 1.0f;
-  int qualityLevel = 2;   // 0 low, 1 medium, 2 high
-  int sleepTimeout = -1;  // -1 never sleep, -2 system setting
+  float resolutionScale = 1.0f;  // share of the window's size the 3D view is drawn at, 0.25..1
+  int qualityLevel = 2;          // 0 low, 1 medium, 2 high (RenderSettings); higher counts as high
+  int sleepTimeout = -1;         // -1 never sleep, -2 system setting
   float masterVolume = 1.0f;
+
+  // The settings key the player's quality level is kept under between runs.
+  static constexpr const char* kQualityLevelKey = "QualityLevel";
+  // The player's choice: sets qualityLevel (0..2) and keeps it in `settings` for the next start.
+  void SetQualityLevel(int level, KeyValueStore& settings);
+  // At start: the quality level kept in `settings`, if there is one (a damaged value is clamped).
+  void RestoreQualityLevel(const KeyValueStore& settings);
 
   // Opens an http or https address in the user's browser, without a shell. Returns false for any
   // other address. The opener can be replaced (tests record the address instead).

@@ -1,6 +1,11 @@
 #include "engine/platform/Log.h"
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <iostream>
+
+#include "engine/platform/LogMarkup.h"
 
 namespace engine {
 
@@ -33,6 +38,8 @@ const char* LogLevelName(LogLevel level) {
   return "?";
 }
 
+Log::Log() : consoleColors_(isatty(fileno(stderr)) != 0) {}
+
 bool Log::OpenFile(const std::string& path) {
   std::lock_guard lock(mutex_);
   file_.close();
@@ -43,9 +50,10 @@ bool Log::OpenFile(const std::string& path) {
 void Log::Write(LogLevel level, std::string_view message) {
   std::lock_guard lock(mutex_);
   const std::string line = std::string("[") + LogLevelName(level) + "] " + std::string(message);
-  if (level >= consoleLevel_ && consoleLevel_ != LogLevel::Off) std::cerr << line << '\n';
+  if (level >= consoleLevel_ && consoleLevel_ != LogLevel::Off)
+    std::cerr << (consoleColors_ ? LogMarkup::ToAnsi(line) : LogMarkup::Strip(line)) << '\n';
   if (level >= LogLevel::Info) {
-    if (file_.is_open()) file_ << line << '\n' << std::flush;
+    if (file_.is_open()) file_ << LogMarkup::Strip(line) << '\n' << std::flush;
     if (history_.size() >= kHistoryLimit) history_.erase(history_.begin(), history_.begin() + kHistoryLimit / 2);
     history_.emplace_back(level, std::string(message));
   }

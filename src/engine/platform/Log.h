@@ -1,5 +1,7 @@
 #pragma once
-// The developer log: information, warnings and errors, to the console and to a log file.
+// The developer log: information, warnings and errors, to the console and to a log file. The
+// colour tags of the game's lines show as colours on a terminal and are left out of a redirected
+// console and of the file; the history and the extra receivers get the lines as written.
 
 #include <cstdio>
 #include <fstream>
@@ -21,7 +23,7 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, const std::string&)>;
 
-  Log() = default;
+  Log();
   Log(const Log&) = delete;
   Log& operator=(const Log&) = delete;
 
@@ -34,6 +36,9 @@ class Log {
   // Lines below this level are not printed to the console (the file gets Info and above).
   void SetConsoleLevel(LogLevel level) { consoleLevel_ = level; }
   LogLevel consoleLevel() const { return consoleLevel_; }
+  // Whether console lines carry terminal colours; at first, whether the console is a terminal.
+  void SetConsoleColors(bool colors) { consoleColors_ = colors; }
+  bool consoleColors() const { return consoleColors_; }
   // Appends to this file from now on; false if it cannot be opened (the console still works).
   bool OpenFile(const std::string& path);
   // Extra receivers (tests, the debug overlay).
@@ -47,6 +52,7 @@ class Log {
  private:
   std::mutex mutex_;
   LogLevel consoleLevel_ = LogLevel::Info;
+  bool consoleColors_ = false;
   std::ofstream file_;
   std::vector<Sink> sinks_;
   std::vector<std::pair<LogLevel, std::string>> history_;

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Device.h"
@@ -93,6 +95,19 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
   }
   return glm::perspective(fieldOfView * math::kDeg2Rad, aspect(), nearClipPlane, farClipPlane);
+}
+
+void Camera::Register(Registry& registry) {
+  registry.Add<Camera>("Camera")
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags)  // 1 sky, 2 solid colour, 3 depth only, 4 nothing
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("rect", &Camera::rect);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Registry;
+
 class World;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -44,6 +46,8 @@ class Camera : public Component {
   // For the drawing backend: camera space looks down -Z as GL expects.
   glm::mat4 worldToCameraMatrix() const;
   glm::mat4 projectionMatrix() const;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/Environment.h"
 
+#include "engine/assets/AssetCodecs.h"
+#include "engine/core/Registry.h"
+
 namespace engine {
 
 void Environment::ApplyPreset(EnvironmentPreset look) {
@@ -35,6 +38,19 @@ void Environment::ApplyPreset(EnvironmentPreset look) {
       ambientColor = {0.50f, 0.46f, 0.40f, 1.0f};
       break;
   }
+}
+
+void Environment::Register(Registry& registry) {
+  registry.Add<Environment>("Environment")
+      .Field("preset", &Environment::preset)  // 0 countryside, 1 snow, 2 desert city
+      .Field("skyTopColor", &Environment::skyTopColor)
+      .Field("skyHorizonColor", &Environment::skyHorizonColor)
+      .Field("groundColor", &Environment::groundColor)
+      .Field("fogColor", &Environment::fogColor)
+      .Field("fogStart", &Environment::fogStart)
+      .Field("fogEnd", &Environment::fogEnd)
+      .Field("ambientColor", &Environment::ambientColor)
+      .Op("ApplyPreset", &Environment::ApplyPreset);
 }
 
 }  // namespace engine

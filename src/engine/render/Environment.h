@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Registry;
+
 enum class EnvironmentPreset { Countryside = 0, Snow = 1, DesertCity = 2 };
 
 class Environment : public Component {
@@ -25,6 +27,8 @@ class Environment : public Component {
 
   // Sets every colour and distance above to the look of `look`.
   void ApplyPreset(EnvironmentPreset look);
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

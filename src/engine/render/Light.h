@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Registry;
+
 enum class LightType { Spot = 0, Directional = 1, Point = 2 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
@@ -20,6 +22,8 @@ class Light : public Component {
   float shadowStrength = 1.0f;  // 0..1
   float range = 10.0f;          // metres; point and spot lights
   float spotAngle = 30.0f;      // degrees, full cone; spot lights
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

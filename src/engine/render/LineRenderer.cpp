@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/render/MaterialCodec.h"
 
 namespace engine {
 
@@ -43,6 +46,22 @@ std::vector<glm::vec3> LineRenderer::WorldPositions() const {
   out.reserve(positions.size());
   for (const glm::vec3& p : positions) out.push_back(transform().TransformPoint(p));
   return out;
+}
+
+void LineRenderer::Register(Registry& registry) {
+  auto type = registry.Add<LineRenderer>("LineRenderer");
+  Fields(type)
+      .Field("positions", &LineRenderer::positions)
+      .Field("startWidth", &LineRenderer::startWidth)
+      .Field("endWidth", &LineRenderer::endWidth)
+      .Field("startColor", &LineRenderer::startColor)
+      .Field("endColor", &LineRenderer::endColor)
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .Field("loop", &LineRenderer::loop)
+      .Op("SetPositionCount", &LineRenderer::SetPositionCount)
+      .Op("SetPosition", &LineRenderer::SetPosition)
+      .Op("SetColor", &LineRenderer::SetColor)
+      .Op("SetWidth", &LineRenderer::SetWidth);
 }
 
 }  // namespace engine

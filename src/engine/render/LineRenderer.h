@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Registry;
+
 class LineRenderer : public Renderer {
  public:
   std::vector<glm::vec3> positions;  // world points, or points in the object's space without useWorldSpace
@@ -31,6 +33,8 @@ class LineRenderer : public Renderer {
 
   // The points in world space, as they are drawn.
   std::vector<glm::vec3> WorldPositions() const;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

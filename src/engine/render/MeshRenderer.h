@@ -9,9 +9,13 @@
 
 namespace engine {
 
+class Registry;
+
 class MeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> mesh;  // null draws nothing
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct RenderFrame {
   std::vector<UiDrawItem> ui;                // over the 3D view, back to front
   int screenWidth = 0;                       // pixels, as the device reports the window
   int screenHeight = 0;
+  RenderSettings settings;  // from the device's quality level and resolution scale
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ RenderFrame RenderSystem::Collect() const {
   frame.ui = engine_.ui().BuildDrawList();
   frame.screenWidth = engine_.device().screenWidth;
   frame.screenHeight = engine_.device().screenHeight;
+  frame.settings = RenderSettings::ForQuality(engine_.device().qualityLevel, engine_.device().resolutionScale);
   return frame;
 }
 

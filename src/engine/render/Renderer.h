@@ -2,6 +2,7 @@
 // What every drawn thing shares (meshes, lines): its materials, whether it casts and receives
 // shadows, and its enabled flag (a disabled renderer is not drawn; its object still runs).
 
+#include <concepts>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "engine/render/Material.h"
 
 namespace engine {
+
+class Registry;
+template <class T>
+class TypeBuilder;
 
 class Renderer : public Component {
  public:
@@ -29,6 +34,15 @@ class Renderer : public Component {
   // The first material as shared; changing it changes every renderer that uses it.
   const std::shared_ptr<Material>& sharedMaterial() const;
   void SetSharedMaterial(std::shared_ptr<Material> shared);
+
+  // The fields every renderer shares, for the registration of each renderer type.
+  template <std::derived_from<Renderer> T>
+  static TypeBuilder<T>& Fields(TypeBuilder<T>& type) {
+    using MaterialList = std::vector<std::shared_ptr<Material>>;
+    return type.template Field<MaterialList>("materials", &T::materials)
+        .template Field<bool>("castShadows", &T::castShadows)
+        .template Field<bool>("receiveShadows", &T::receiveShadows);
+  }
 
  private:
   std::shared_ptr<Material> own_;  // the copy material() made, while it is still the first material

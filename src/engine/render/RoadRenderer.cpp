@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,6 +97,18 @@ void RoadRenderer::Rebuild() {
   AddPart(kPartNames[1], markings_, false);
   AddPart(kPartNames[2], kerbs_, true);
   if (collider != nullptr) collider->SetMesh(surface_);
+}
+
+void RoadRenderer::Register(Registry& registry) {
+  registry.Add<RoadRenderer>("RoadRenderer")
+      .Field("points", &RoadRenderer::points)
+      .Field("width", &RoadRenderer::width)
+      .Field("lanes", &RoadRenderer::lanes)
+      .Field("markings", &RoadRenderer::markings)
+      .Field("kerbs", &RoadRenderer::kerbs)
+      .Field("closed", &RoadRenderer::closed)
+      .Field("surfaceColor", &RoadRenderer::surfaceColor)
+      .Op("Rebuild", &RoadRenderer::Rebuild);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Registry;
+
 class RoadRenderer : public Component {
  public:
   // The centre line in the object's space, metres. The road lies flat on the object's ground
@@ -38,6 +40,8 @@ class RoadRenderer : public Component {
   const std::shared_ptr<Mesh>& surfaceMesh() const { return surface_; }
   const std::shared_ptr<Mesh>& markingsMesh() const { return markings_; }
   const std::shared_ptr<Mesh>& kerbsMesh() const { return kerbs_; }
+
+  static void Register(Registry& registry);
 
  private:
   // Empty when the fields can make a road; otherwise why they cannot.

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Registry;
+
 class Button : public Selectable {
  public:
   ActionList onClick;
@@ -17,6 +19,8 @@ class Button : public Selectable {
 
   unsigned HandledPointerEvents() const override { return PointerEvents::Press | PointerEvents::Click; }
   void OnPointerClick(const PointerEventData&) override { Press(); }
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UiSystem.h"
 
@@ -43,5 +45,14 @@ Canvas* Canvas::RootOf(const GameObject& object) {
 
 void Canvas::OnEnable() { engine().ui().AddCanvas(*this); }
 void Canvas::OnDisable() { engine().ui().RemoveCanvas(*this); }
+
+void Canvas::Register(Registry& registry) {
+  registry.Add<Canvas>("Canvas")
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
+      .Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("scaleFactor", &Canvas::constantScaleFactor);
+}
 
 }  // namespace engine

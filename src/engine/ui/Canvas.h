@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Registry;
+
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
@@ -35,6 +37,8 @@ class Canvas : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

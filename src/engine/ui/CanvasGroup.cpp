@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 
 namespace engine {
 
@@ -15,6 +17,14 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     if (stop) return true;
   }
   return true;
+}
+
+void CanvasGroup::Register(Registry& registry) {
+  registry.Add<CanvasGroup>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace engine

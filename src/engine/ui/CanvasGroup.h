@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Registry;
+
 class CanvasGroup : public Component {
  public:
   float alpha = 1.0f;  // 0..1
@@ -16,6 +18,8 @@ class CanvasGroup : public Component {
 
   // Whether the groups at and above `object` let its controls take touches.
   static bool AllowsInteraction(const GameObject& object);
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

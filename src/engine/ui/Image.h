@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Registry;
+
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 
 // How a filled image grows; fillOrigin then names the edge or corner it grows from:
@@ -35,6 +37,8 @@ class Image : public Graphic {
 
   // fillAmount clamped to 0..1.
   float clampedFill() const;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
@@ -102,6 +105,20 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
   DeactivateInputField();
   Selectable::OnDisable();
+}
+
+void InputField::Register(Registry& registry) {
+  auto type = registry.Add<InputField>("InputField");
+  Fields(type);
+  type.Field("text", &InputField::text_)
+      .Field("textComponent", &InputField::textComponent)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("onValueChanged", &InputField::onValueChanged)
+      .Field("onEndEdit", &InputField::onEndEdit)
+      .Op("SetText", &InputField::SetText)
+      .Op("ActivateInputField", &InputField::ActivateInputField)
+      .Op("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 }  // namespace engine

@@ -42,8 +42,9 @@ class InputField : public Selectable {
   void OnDisable() override;
   void Update() override;
 
+  static void Register(Registry& registry);
+
  private:
-  friend void RegisterUiComponents(Registry& registry);
   void Set(std::string text, bool notify);
   void UpdateLabel();
 

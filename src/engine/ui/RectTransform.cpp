@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 
@@ -47,6 +49,16 @@ void RectTransform::Set(glm::vec2 anchorMinValue, glm::vec2 anchorMaxValue, glm:
 
 void RectTransform::Stretch() {
   Set(glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(0.0f));
+}
+
+void RectTransform::Register(Registry& registry) {
+  registry.Add<RectTransform>("RectTransform")
+      .Field("anchorMin", &RectTransform::anchorMin)
+      .Field("anchorMax", &RectTransform::anchorMax)
+      .Field("pivot", &RectTransform::pivot)
+      .Field("anchoredPosition", &RectTransform::anchoredPosition)
+      .Field("sizeDelta", &RectTransform::sizeDelta)
+      .Op("Stretch", &RectTransform::Stretch);
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Registry;
+
 class Canvas;
 
 class RectTransform : public Component {
@@ -46,6 +48,8 @@ class RectTransform : public Component {
            glm::vec2 size);
   // Stretches over the whole parent rectangle.
   void Stretch();
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The shared part of controls a finger can use (Button, Slider, Toggle, InputField): whether it
 // takes touches, and the colour its target image shows for its state.
 
+#include <concepts>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
+
+class Registry;
+template <class T>
+class TypeBuilder;
 
 class Image;
 
@@ -34,6 +39,16 @@ class Selectable : public Component, public PointerHandler {
   void OnDisable() override;
   // The tint follows the state once a frame, after the game's Update has had its say.
   void LateUpdate() override { ApplyTint(); }
+
+  // The fields every control shares, for the registration of each control type.
+  template <std::derived_from<Selectable> T>
+  static void Fields(TypeBuilder<T>& type) {
+    type.Field("interactable", static_cast<bool T::*>(&Selectable::interactable))
+        .Field("targetGraphic", static_cast<Ref<Image> T::*>(&Selectable::targetGraphic))
+        .Field("normalColor", static_cast<glm::vec4 T::*>(&Selectable::normalColor))
+        .Field("pressedColor", static_cast<glm::vec4 T::*>(&Selectable::pressedColor))
+        .Field("disabledColor", static_cast<glm::vec4 T::*>(&Selectable::disabledColor));
+  }
 
  protected:
   Image* target() const;

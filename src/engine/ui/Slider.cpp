@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -78,6 +81,21 @@ void Slider::OnEnable() {
   Selectable::OnEnable();
   value_ = Constrain(value_);
   UpdateVisuals();
+}
+
+void Slider::Register(Registry& registry) {
+  auto type = registry.Add<Slider>("Slider");
+  Fields(type);
+  type.Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("value", &Slider::value_)
+      .Field("direction", &Slider::direction)
+      .Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("onValueChanged", &Slider::onValueChanged)
+      .Op("SetValue", &Slider::SetValue)
+      .Op("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }
 
 }  // namespace engine

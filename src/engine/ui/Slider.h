@@ -46,8 +46,9 @@ class Slider : public Selectable {
   void Awake() override;
   void OnEnable() override;
 
+  static void Register(Registry& registry);
+
  private:
-  friend void RegisterUiComponents(Registry& registry);
   float Constrain(float v) const;
   void Set(float v, bool notify);
   void SetFromScreenPoint(glm::vec2 screenPoint);

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Registry;
+
 // Where the text sits in its rectangle.
 enum class TextAnchor {
   UpperLeft = 0,
@@ -31,6 +33,8 @@ class Text : public Graphic {
   // Shrinks the text down to bestFitMinSize when it does not fit; fontSize is then the largest size.
   bool bestFit = false;
   int bestFitMinSize = 10;
+
+  static void Register(Registry& registry);
 };
 
 }  // namespace engine

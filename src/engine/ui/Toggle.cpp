@@ -1,6 +1,8 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -28,6 +30,15 @@ void Toggle::UpdateGraphic() {
 void Toggle::OnEnable() {
   Selectable::OnEnable();
   UpdateGraphic();
+}
+
+void Toggle::Register(Registry& registry) {
+  auto type = registry.Add<Toggle>("Toggle");
+  Fields(type);
+  type.Field("isOn", &Toggle::isOn_)
+      .Field("graphic", &Toggle::graphic)
+      .Field("onValueChanged", &Toggle::onValueChanged)
+      .Op("SetIsOn", &Toggle::SetIsOn);
 }
 
 }  // namespace engine

@@ -28,8 +28,9 @@ class Toggle : public Selectable {
   void OnPointerClick(const PointerEventData&) override;
   void OnEnable() override;
 
+  static void Register(Registry& registry);
+
  private:
-  friend void RegisterUiComponents(Registry& registry);
   void Set(bool on, bool notify);
   void UpdateGraphic();
 

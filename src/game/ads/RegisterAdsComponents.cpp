@@ -5,13 +5,6 @@
 
 namespace game {
 
-void RegisterAdsComponents(engine::Registry& registry) {
-  registry.Add<admanager>("admanager")
-      .Op("hideBoxBanner", &admanager::hideBoxBanner)
-      .Op("showBannerTop", &admanager::showBannerTop)
-      .Op("showBoxBanner", &admanager::showBoxBanner)
-      .Op("ShowGenericVideoAd", &admanager::ShowGenericVideoAd)
-      .Op("ShowRewardedVideAdGeneric", &admanager::ShowRewardedVideAdGeneric);
-}
+void RegisterAdsComponents(engine::Registry& registry) { admanager::Register(registry); }
 
 }  // namespace game

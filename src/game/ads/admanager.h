@@ -7,6 +7,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class admanager : public engine::Component {
@@ -26,6 +30,8 @@ class admanager : public engine::Component {
   void ShowGenericVideoAd();
   // A rewarded advert; `reward` names what watching it grants (3 double level reward, 7 toll, ...).
   void ShowRewardedVideAdGeneric(int reward);
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

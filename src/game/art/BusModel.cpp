@@ -20,6 +20,9 @@ constexpr float kWidth = 2.55f;
 constexpr float kHalfLength = kLength * 0.5f;
 constexpr float kHalfWidth = kWidth * 0.5f;
 constexpr float kSkin = 0.012f;  // glass and doors stand this far proud of the paint
+// The kit's front is -z, so in the engine's left-handed axes the bus's right is -x: the doors are
+// on that side, to the kerb of a road that keeps right, and the driver sits on the left (+x).
+constexpr float kDoorSide = -1.0f;
 
 struct Span {
   float from;  // z, metres
@@ -115,7 +118,8 @@ void AddBody(MeshModel& model, const BusShape& s, const glm::vec4& paint) {
   // Dark doorways behind the leaves, so an open door shows the way in rather than paint.
   for (const Span& door : {s.frontDoor, s.middleDoor})
     b.Append(Box({0.002f, s.doorTop - s.sill, door.to - door.from}),
-             At({kHalfWidth + 0.001f, (s.doorTop + s.sill) * 0.5f, (door.from + door.to) * 0.5f}), palette::kTrim);
+             At({kDoorSide * (kHalfWidth + 0.001f), (s.doorTop + s.sill) * 0.5f, (door.from + door.to) * 0.5f}),
+             palette::kTrim);
   model.AddPart("Body", b, glm::vec3(0.0f));
 }
 
@@ -130,8 +134,9 @@ void AddWindows(MeshModel& model, const BusShape& s) {
   };
   const float first = -kHalfLength + 0.5f;
   const float last = kHalfLength - 0.4f;
-  for (const Span& span : Around(first, last, {s.frontDoor, s.middleDoor})) pane(kHalfWidth + kSkin * 0.5f, span);
-  pane(-kHalfWidth - kSkin * 0.5f, {first, last});
+  const float side = kHalfWidth + kSkin * 0.5f;
+  for (const Span& span : Around(first, last, {s.frontDoor, s.middleDoor})) pane(kDoorSide * side, span);
+  pane(-kDoorSide * side, {first, last});
   // A coach driver sits over the luggage deck, so its windscreen starts at the cabin floor.
   const float shieldBottom = std::max(s.sill + 0.7f, s.floor);
   b.Append(Box({kWidth - 0.25f, s.windshieldTop - shieldBottom, kSkin}),
@@ -140,17 +145,17 @@ void AddWindows(MeshModel& model, const BusShape& s) {
   model.AddPart("Windows", b, glm::vec3(0.0f));
 }
 
-// A door leaf filling `span` on the right side, hinged at its front edge so it swings outward.
+// A door leaf filling `span` on the door side, hinged at its front edge so it swings outward.
 void AddDoor(MeshModel& model, const std::string& name, const BusShape& s, const Span& span, const glm::vec4& paint) {
   MeshBuilder b;
   const float width = span.to - span.from;
   const float height = s.doorTop - s.sill;
   const float z = (span.from + span.to) * 0.5f;
-  const float x = kHalfWidth + 0.005f;  // just proud of the doorway
+  const float x = kDoorSide * (kHalfWidth + 0.005f);  // just proud of the doorway
   b.Append(BevelledBox({0.03f, height, width}, 0.01f), At({x, s.sill + height * 0.5f, z}), paint);
-  b.Append(Box({kSkin, height * 0.6f, width * 0.75f}), At({x + 0.015f + kSkin * 0.5f, s.sill + height * 0.6f, z}),
-           palette::kGlass);
-  model.AddPart(name, b, {kHalfWidth, s.sill, span.from});
+  b.Append(Box({kSkin, height * 0.6f, width * 0.75f}),
+           At({x + kDoorSide * (0.015f + kSkin * 0.5f), s.sill + height * 0.6f, z}), palette::kGlass);
+  model.AddPart(name, b, {kDoorSide * kHalfWidth, s.sill, span.from});
 }
 
 void AddWheels(MeshModel& model, const BusShape& s) {
@@ -159,10 +164,10 @@ void AddWheels(MeshModel& model, const BusShape& s) {
     const char* name;
     float x;
     float z;
-  } wheels[] = {{"WheelFrontLeft", -x, s.frontAxle},
-                {"WheelFrontRight", x, s.frontAxle},
-                {"WheelRearLeft", -x, s.rearAxle},
-                {"WheelRearRight", x, s.rearAxle}};
+  } wheels[] = {{"WheelFrontLeft", -kDoorSide * x, s.frontAxle},
+                {"WheelFrontRight", kDoorSide * x, s.frontAxle},
+                {"WheelRearLeft", -kDoorSide * x, s.rearAxle},
+                {"WheelRearRight", kDoorSide * x, s.rearAxle}};
   for (const auto& w : wheels) {
     MeshBuilder b;
     const glm::vec3 axle{w.x, s.wheelRadius, w.z};
@@ -181,14 +186,14 @@ void AddCabin(MeshModel& model, const BusShape& s) {
   for (float z = s.frontDoor.to + 0.9f; z < kHalfLength - 0.6f; z += 0.8f) {
     for (float x : {-0.95f, -0.50f, 0.50f, 0.95f}) {
       // No seats across the middle door's standing area.
-      if (x > 0 && z > s.middleDoor.from - 0.4f && z < s.middleDoor.to + 0.4f) continue;
+      if (x * kDoorSide > 0 && z > s.middleDoor.from - 0.4f && z < s.middleDoor.to + 0.4f) continue;
       seats.Append(Box(cushion), At({x, s.floor + 0.45f, z}), palette::kSeat);
       seats.Append(Box({0.42f, 0.55f, 0.08f}), At({x, s.floor + 0.78f, z + 0.2f}), palette::kSeat);
     }
   }
   model.AddPart("Seats", seats, glm::vec3(0.0f));
 
-  const float driverX = -0.75f;
+  const float driverX = -kDoorSide * 0.75f;  // across the aisle from the doors
   const float driverZ = -kHalfLength + 1.15f;
   MeshBuilder driver;
   driver.Append(BevelledBox({0.5f, 0.12f, 0.5f}, 0.03f), At({driverX, s.floor + 0.5f, driverZ}), palette::kTrim);
@@ -219,10 +224,11 @@ void AddLamps(MeshModel& model, const BusShape& s) {
   const glm::vec3 lamp{0.30f, 0.16f, 0.04f};
   const glm::vec3 blinker{0.14f, 0.12f, 0.04f};
   AddLamp(model, "Headlights", {{-0.85f, low, front}, {0.85f, low, front}}, lamp, palette::kHeadlight);
-  AddLamp(model, "IndicatorFrontLeft", {{-1.12f, low, front}}, blinker, palette::kIndicator);
-  AddLamp(model, "IndicatorFrontRight", {{1.12f, low, front}}, blinker, palette::kIndicator);
-  AddLamp(model, "IndicatorRearLeft", {{-1.05f, low + 0.3f, rear}}, blinker, palette::kIndicator);
-  AddLamp(model, "IndicatorRearRight", {{1.05f, low + 0.3f, rear}}, blinker, palette::kIndicator);
+  const float left = -kDoorSide;  // the driver's left, in the kit's space
+  AddLamp(model, "IndicatorFrontLeft", {{left * 1.12f, low, front}}, blinker, palette::kIndicator);
+  AddLamp(model, "IndicatorFrontRight", {{-left * 1.12f, low, front}}, blinker, palette::kIndicator);
+  AddLamp(model, "IndicatorRearLeft", {{left * 1.05f, low + 0.3f, rear}}, blinker, palette::kIndicator);
+  AddLamp(model, "IndicatorRearRight", {{-left * 1.05f, low + 0.3f, rear}}, blinker, palette::kIndicator);
   AddLamp(model, "BrakeLights", {{-1.05f, low + 0.1f, rear}, {1.05f, low + 0.1f, rear}}, {0.18f, 0.14f, 0.04f},
           palette::kBrakeLight);
 }

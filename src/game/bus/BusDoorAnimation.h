@@ -19,7 +19,9 @@ class BusDoorAnimation {
   static constexpr const char* kControllerName = "BusDoor";
   static constexpr const char* kOpenClip = "BusDoorOpen";
   static constexpr const char* kCloseClip = "BusDoorClose";
-  static constexpr float kOpenAngle = 85.0f;    // degrees about the hinge, outward
+  // Degrees about the hinge, outward: the leaves hang on the bus's right (-x in the model's space,
+  // whose front is -z) and run back (+z) from their hinge, so a negative turn swings them out to -x.
+  static constexpr float kOpenAngle = -85.0f;
   static constexpr float kSwingSeconds = 0.8f;  // one swing, open or closed
 
   // Adds the clips and the controller to `library`, replacing earlier ones of the same names.

@@ -1,8 +1,11 @@
 #include "game/bus/BusPedal.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "game/bus/DrivingControls.h"
+#include "game/bus/PlayerBus.h"
 #include "game/bus/myController.h"
-#include "game/level/GameHandler.h"
+#include "game/core/LevelLink.h"
 #include "packages/vehicle/PedalButton.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -37,12 +40,12 @@ void BusPedal::Awake() {
 
 void BusPedal::OnPedalPressed() {
   vehicle::PedalButton* button = Pedal();
-  GameHandler* level = GameHandler::Instance.Get();
+  DrivingControls* level = LevelLink::Find<DrivingControls>(world());
   if (button == nullptr || level == nullptr) return;
   if (button->GasBtn) {
     if (!EngineRunning(world())) level->StartEngine();
   } else if (button->BreakBtn) {
-    if (level->clusterControlEnabled) level->EnableClusterCOntrol();  // switches it off
+    if (level->clusterControlOn()) level->EnableClusterCOntrol();  // switches it off
     if (!EngineRunning(world())) level->StartEngine();
     ShowBrakeLights(true);
   }
@@ -60,13 +63,19 @@ void BusPedal::Update() {
   vehicle::PedalButton* button = Pedal();
   if (button == nullptr || !button->GasBtn) return;
   // Cruise control holds the accelerator; the vehicle's top speed (the cruise speed) caps it.
-  if (GameHandler::Instance && GameHandler::Instance->clusterControlEnabled) button->pressing = true;
+  const DrivingControls* level = LevelLink::Find<DrivingControls>(world());
+  if (level != nullptr && level->clusterControlOn()) button->pressing = true;
 }
 
 void BusPedal::ShowBrakeLights(bool shown) const {
-  GameHandler* level = GameHandler::Instance.Get();
-  if (level == nullptr || !level->currentBusController) return;
-  if (const auto& lights = level->currentBusController->BrakeLights) lights->SetActive(shown);
+  const PlayerBus* level = LevelLink::Find<PlayerBus>(world());
+  const myController* bus = level != nullptr ? level->busController() : nullptr;
+  if (bus == nullptr) return;
+  if (const auto& lights = bus->BrakeLights) lights->SetActive(shown);
+}
+
+void BusPedal::Register(engine::Registry& registry) {
+  registry.Add<BusPedal>("BusPedal").Field("pedal", &BusPedal::pedal);
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ namespace vehicle {
 class PedalButton;
 }
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class BusPedal : public engine::Component {
@@ -24,6 +28,8 @@ class BusPedal : public engine::Component {
 
   void Awake() override;
   void Update() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   vehicle::PedalButton* Pedal() const;

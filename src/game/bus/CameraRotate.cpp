@@ -1,5 +1,6 @@
 #include "game/bus/CameraRotate.h"
 
+#include "engine/core/Registry.h"
 #include "engine/math/Math.h"
 #include "game/bus/GarageCameraAngle.h"
 #include "game/bus/InputController.h"
@@ -41,6 +42,17 @@ bool CameraRotate::GarageTurnsCamera() const {
   if (!garageManager) return false;
   const auto* garage = garageManager->GetComponent<GarageCameraAngle>();
   return garage != nullptr && garage->ChangesAngle();
+}
+
+void CameraRotate::Register(engine::Registry& registry) {
+  registry.Add<CameraRotate>("CameraRotate")
+      .Field("target", &CameraRotate::target)
+      .Field("speed", &CameraRotate::speed)
+      .Field("inGarage", &CameraRotate::inGarage)
+      .Field("startposition", &CameraRotate::startposition)
+      .Field("startrotation", &CameraRotate::startrotation)
+      .Field("garageManager", &CameraRotate::garageManager)
+      .Op("resetCamera", &CameraRotate::resetCamera);
 }
 
 }  // namespace game

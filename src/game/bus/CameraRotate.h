@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class CameraRotate : public engine::Component {
@@ -23,6 +27,8 @@ class CameraRotate : public engine::Component {
 
   void resetCamera();  // does nothing
   void Update() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   // Circles the camera about the vertical through the target by `degrees`, turning it as it goes.

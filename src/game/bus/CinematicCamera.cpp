@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/bus/FlyOverLevel.h"
+#include "game/bus/PlayerBus.h"
 #include "game/bus/RotationLerp.h"
-#include "game/level/GameHandler.h"
+#include "game/core/LevelLink.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -66,9 +69,9 @@ void CinematicCamera::FixedUpdate() {
 }
 
 void CinematicCamera::EndFlyOver() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler != nullptr && handler->currentBus)
-    if (auto* box = handler->currentBus->GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
+  const PlayerBus* level = LevelLink::Find<PlayerBus>(world());
+  if (engine::GameObject* bus = level != nullptr ? level->busObject() : nullptr)
+    if (auto* box = bus->GetComponent<engine::BoxCollider>()) box->SetEnabled(true);
   if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world()))
     if (auto* body = vehicle->body()) body->isKinematic = false;
   // The driving camera may be hidden while the fly-over plays.
@@ -76,9 +79,20 @@ void CinematicCamera::EndFlyOver() {
   if (driving == nullptr) driving = world().FindObjectOfType<vehicle::VehicleCamera>(true);
   if (driving != nullptr)
     if (auto* camera = driving->camera()) camera->farClipPlane = kDrivingFarClip;
-  if (handler != nullptr && handler->BusCheckPanel) handler->BusCheckPanel->SetActive(true);
+  if (FlyOverLevel* flyOver = LevelLink::Find<FlyOverLevel>(world())) flyOver->ShowBusCheckPanel();
   if (!cameraPositions.empty() && cameraPositions[0].target) world().Destroy(*cameraPositions[0].target);
   world().Destroy(gameObject());
+}
+
+// The shots come as one list per member of a shot (see CinematicCamera.h).
+void CinematicCamera::Register(engine::Registry& registry) {
+  registry.Add<CinematicCamera>("CinematicCamera")
+      .Field("shotPositions", &CinematicCamera::shotPositions)
+      .Field("shotTargets", &CinematicCamera::shotTargets)
+      .Field("shotTimes", &CinematicCamera::shotTimes)
+      .Field("shotSmoothings", &CinematicCamera::shotSmoothings)
+      .Field("onLastPositionReached", &CinematicCamera::onLastPositionReached)
+      .Op("EndFlyOver", &CinematicCamera::EndFlyOver);
 }
 
 }  // namespace game

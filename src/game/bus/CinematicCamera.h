@@ -11,6 +11,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/ActionList.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class CinematicCamera : public engine::Component {
@@ -45,6 +49,8 @@ class CinematicCamera : public engine::Component {
   void EndFlyOver();
 
   int currentShot() const { return currentPosition; }
+
+  static void Register(engine::Registry& registry);
 
  private:
   void JoinSceneShots();

@@ -3,6 +3,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class Door : public engine::Component {
@@ -11,6 +15,8 @@ class Door : public engine::Component {
 
   // Inverts Open.
   void OpenDoor() { Open = !Open; }
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class EnableFlares : public engine::Component {
@@ -20,6 +24,8 @@ class EnableFlares : public engine::Component {
   static constexpr float kSilentDistance = 200.0f;  // metres
 
   void Update() override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

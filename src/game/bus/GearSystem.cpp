@@ -1,8 +1,10 @@
 #include "game/bus/GearSystem.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "game/bus/DrivingControls.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SoundManager.h"
-#include "game/level/GameHandler.h"
 #include "packages/vehicle/GearButton.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -10,15 +12,14 @@ namespace game {
 
 namespace {
 
-// The level controller's gear button, or null.
-vehicle::GearButton* LevelGearButton() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler == nullptr || !handler->Gear) return nullptr;
-  return handler->Gear->GetComponent<vehicle::GearButton>();
+// The driving screen's gear button, or null.
+vehicle::GearButton* LevelGearButton(const engine::World& world) {
+  const DrivingControls* level = LevelLink::Find<DrivingControls>(world);
+  return level != nullptr ? level->gearButton() : nullptr;
 }
 
-void ShowOnButton(float slider, int direction) {
-  if (auto* button = LevelGearButton()) {
+void ShowOnButton(const engine::World& world, float slider, int direction) {
+  if (auto* button = LevelGearButton(world)) {
     button->gearSlider = slider;
     button->gearDirection = direction;
   }
@@ -44,16 +45,20 @@ void GearSystem::Gear() {
       vehicle->neutral = false;
     }
     if (sounds != nullptr) sounds->PlayandGenerateSound(SoundType::Reverse);  // the beeper loops
-    ShowOnButton(1.0f, 2);
+    ShowOnButton(world(), 1.0f, 2);
   } else {
     forward = true;
     if (vehicle != nullptr) {
       vehicle->ShiftTo(0);
       vehicle->neutral = false;
     }
-    ShowOnButton(0.0f, 0);
+    ShowOnButton(world(), 0.0f, 0);
     if (sounds != nullptr && sounds->ReverseSound) world().Destroy(*sounds->ReverseSound);
   }
+}
+
+void GearSystem::Register(engine::Registry& registry) {
+  registry.Add<GearSystem>("GearSystem").Field("forward", &GearSystem::forward).Op("Gear", &GearSystem::Gear);
 }
 
 }  // namespace game

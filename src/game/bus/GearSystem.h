@@ -5,6 +5,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class GearSystem : public engine::Component {
@@ -18,6 +22,8 @@ class GearSystem : public engine::Component {
   void Start() override;
   // Flips between drive and reverse. The gear switch button calls it.
   void Gear();
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine SemiAutomaticLater();

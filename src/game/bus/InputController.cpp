@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
@@ -132,5 +133,25 @@ void InputController::Decay() { Dir = Dir + (glm::vec2(0.0f) - Dir) * Clamp01(ti
 void InputController::HandleRaycastHitObj(const glm::vec3& /*pos*/) {}
 
 void InputController::LeaveRaycastHitObj() { raycatHit_Obj = nullptr; }
+
+void InputController::Register(engine::Registry& registry) {
+  // Dir, move and rayCastHit are shared by all and read in code, not set in scenes.
+  registry.Add<InputController>("InputController")
+      .Field("H_Res", &InputController::H_Res)
+      .Field("Enable_Input", &InputController::Enable_Input)
+      .Field("E_inputType", &InputController::E_inputType)
+      .Field("Min_Input_Treshhold", &InputController::Min_Input_Treshhold)
+      .Field("Scenctivity", &InputController::Scenctivity)
+      .Field("DeScenctivity", &InputController::DeScenctivity)
+      .Field("Delta_X", &InputController::Delta_X)
+      .Field("Delta_Y", &InputController::Delta_Y)
+      .Field("m_Dir", &InputController::m_Dir)
+      .Field("DeltaPos", &InputController::DeltaPos)
+      .Field("mainCamera", &InputController::mainCamera)
+      .Field("Ray_length", &InputController::Ray_length)
+      .Field("LayerMask_Interactable", &InputController::LayerMask_Interactable)
+      .Op("On_PointerUp", &InputController::On_PointerUp)
+      .Op("LeaveRaycastHitObj", &InputController::LeaveRaycastHitObj);
+}
 
 }  // namespace game

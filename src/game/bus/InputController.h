@@ -15,6 +15,10 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 enum class InputTypes {
@@ -62,6 +66,8 @@ class InputController : public engine::Component {
   static constexpr float kDragFieldOfView = 80.0f;
   static constexpr float kRestFieldOfView = 60.0f;
   static constexpr float kZoomDegreesPerSecond = 10.0f;
+
+  static void Register(engine::Registry& registry);
 
  private:
   glm::vec2 PointerPosition() const;

@@ -10,6 +10,10 @@ namespace vehicle {
 class VehicleCamera;
 }
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class MoveCamera : public engine::Component {
@@ -22,6 +26,8 @@ class MoveCamera : public engine::Component {
   static constexpr float kBlindFarClip = 1.0f;  // metres
 
   void Start() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   float startTime = 0.0f;      // read by no operation

@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class Shift : public engine::Component {
@@ -15,6 +19,8 @@ class Shift : public engine::Component {
 
   // Reparents Ga's objects from the last down to the second.
   void ShiftObject();
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

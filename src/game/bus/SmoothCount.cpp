@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Text.h"
 
 namespace game {
@@ -33,6 +34,12 @@ engine::Routine SmoothCount::wait(float t, float d) {
 void SmoothCount::Write(float c) {
   if (auto* text = gameObject().GetComponent<engine::Text>())
     text->text = std::to_string(static_cast<long long>(std::llround(c)));
+}
+
+void SmoothCount::Register(engine::Registry& registry) {
+  registry.Add<SmoothCount>("SmoothCount")
+      .Field("desiredCount", &SmoothCount::desiredCount)
+      .Op("StartSmoothCount", &SmoothCount::StartSmoothCount);
 }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class SmoothCount : public engine::Component {
@@ -16,6 +20,8 @@ class SmoothCount : public engine::Component {
   // Stops a running count of this component and, `d` seconds (game time) later, counts up to
   // `value` over t x 30 frames. A target of 0 or less writes nothing.
   void StartSmoothCount(float t, float value, float d);
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine wait(float t, float d);

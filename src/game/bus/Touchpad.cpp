@@ -1,6 +1,7 @@
 #include "game/bus/Touchpad.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 
 namespace game {
@@ -44,6 +45,16 @@ void Touchpad::LateUpdate() {
   mouseDeltaPosition = currentMousePosition - lastMousePosition;
   if (targetobject) targetobject->transform().Rotate(glm::vec3(0.0f, 0.0f, -(mspeed * mouseDeltaPosition.y)));
   lastMousePosition = currentMousePosition;
+}
+
+void Touchpad::Register(engine::Registry& registry) {
+  registry.Add<Touchpad>("Touchpad")
+      .Field("targetobject", &Touchpad::targetobject)
+      .Field("mspeed", &Touchpad::mspeed)
+      .Field("istouchpadactive", &Touchpad::istouchpadactive)
+      .Op("ActivateTouchpad", &Touchpad::ActivateTouchpad)
+      .Op("DeactivateTouchpad", &Touchpad::DeactivateTouchpad)
+      .Op("ResetMousePosition", &Touchpad::ResetMousePosition);
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class Touchpad : public engine::Component {
@@ -25,6 +29,8 @@ class Touchpad : public engine::Component {
 
   void Start() override;
   void LateUpdate() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   // The single touch when exactly one is down; otherwise where the pointer was last seen.

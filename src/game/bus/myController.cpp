@@ -1,5 +1,8 @@
 #include "game/bus/myController.h"
 
+#include <utility>
+
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,13 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bus/BusDoorAnimation.h"
+#include "game/bus/CabinWheelMenu.h"
+#include "game/bus/DrivingControls.h"
 #include "game/bus/PassengerComplaints.h"
+#include "game/bus/RaceFinishTable.h"
+#include "game/bus/SeatingLevel.h"
 #include "game/bus/TireChangeDrill.h"
 #include "game/bus/TireChangeJack.h"
 #include "game/bus/TireChangeZone.h"
+#include "game/bus/TyreChangeLevel.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
-#include "game/level/CabinWheelMenu.h"
-#include "game/level/GameHandler.h"
 #include "packages/vehicle/GearButton.h"
 #include "packages/vehicle/PedalButton.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -46,10 +53,13 @@ std::vector<vehicle::VehicleWheel*> WheelsOf(const vehicle::VehicleController& v
 }
 
 // The gear button's direction: 0 forward, 2 reverse; -1 when the level has no gear button.
-int GearDirection(const GameHandler& handler) {
-  if (!handler.Gear) return -1;
-  const auto* button = handler.Gear->GetComponent<vehicle::GearButton>();
+int GearDirection(const DrivingControls& controls) {
+  const auto* button = controls.gearButton();
   return button ? button->gearDirection : -1;
+}
+
+void ShowOnLevel(const engine::World& world, TyreScreen screen, bool shown) {
+  if (TyreChangeLevel* level = LevelLink::Find<TyreChangeLevel>(world)) level->ShowTyreScreen(screen, shown);
 }
 
 }  // namespace
@@ -121,28 +131,27 @@ void myController::ActivePassenger() {
     figure->SetActive(true);
   }
   ++a;
-  auto* handler = GameHandler::Instance.Get();
-  if (handler != nullptr && a == static_cast<int>(handler->passenger.size())) AllSeated();
+  SeatingLevel* level = LevelLink::Find<SeatingLevel>(world());
+  if (level != nullptr && a == level->boardingCount()) AllSeated(*level);
 }
 
-void myController::AllSeated() {
-  GameHandler& handler = *GameHandler::Instance;
+void myController::AllSeated(SeatingLevel& level) {
   if (auto* menu = world().FindObjectOfType<CabinWheelMenu>(true))
     if (auto* item = menu->OptionItem(wheeloption::Door); item != nullptr && item->transform().childCount() > 1)
       item->transform().GetChild(1).gameObject().SetActive(true);  // the hint to close the doors
-  if (auto* requests = handler.gameObject().GetComponent<PassengerComplaints>()) requests->RandomRequirment();
+  if (auto* requests = LevelLink::Find<PassengerComplaints>(world())) requests->RandomRequirment();
   Invoke([this] { SendMessage(); }, 4.0f);
-  if (handler.CourtesyMode) {
-    handler.AutomaticDoorClose();
+  if (level.courtesyLevel()) {
+    level.AutomaticDoorClose();
     a = 0;  // every courtesy stop counts from the start again
-  } else if (!handler.missionPassCutSceneArea) {
-    Show(handler.PassengerListPanel, true);
+  } else if (!level.inMissionCutScene()) {
+    level.ShowPassengerList();
   }
 }
 
 void myController::SendMessage() {
-  if (auto* handler = GameHandler::Instance.Get())
-    handler->GiveInstruction("PLEASE FOLLOW THE GREEN PATH ON MAP", true);
+  if (SeatingLevel* level = LevelLink::Find<SeatingLevel>(world()))
+    level->GiveInstruction("PLEASE FOLLOW THE GREEN PATH ON MAP", true);
 }
 
 // ---- Brake assist, collisions, race finish ----
@@ -156,11 +165,12 @@ bool myController::IsPlayerBus() const {
 void myController::Update() { BrakeAssist(); }
 
 void myController::BrakeAssist() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler == nullptr || !handler->BreakBtn || !handler->BreakBtn->pressing || !IsPlayerBus()) return;
+  const DrivingControls* controls = LevelLink::Find<DrivingControls>(world());
+  const vehicle::PedalButton* brake = controls != nullptr ? controls->brakePedal() : nullptr;
+  if (brake == nullptr || !brake->pressing || !IsPlayerBus()) return;
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   if (vehicle == nullptr || !(vehicle->speed > kBrakeAssistMinSpeed)) return;
-  const int direction = GearDirection(*handler);
+  const int direction = GearDirection(*controls);
   if (direction != 0 && direction != 2) return;
   engine::Rigidbody* body = vehicle->body();
   if (body == nullptr) return;
@@ -171,9 +181,8 @@ void myController::BrakeAssist() {
 void myController::OnCollisionEnter(const engine::Collision& /*collision*/) {
   if (!IsPlayerBus()) return;
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
-  auto* handler = GameHandler::Instance.Get();
-  if (vehicle == nullptr || handler == nullptr || !(vehicle->speed > kHardCollisionSpeed)) return;
-  if (auto* requests = handler->gameObject().GetComponent<PassengerComplaints>()) requests->Accident();
+  if (vehicle == nullptr || !(vehicle->speed > kHardCollisionSpeed)) return;
+  if (auto* requests = LevelLink::Find<PassengerComplaints>(world())) requests->Accident();
 }
 
 void myController::OnTriggerEnter(engine::Collider& other) {
@@ -181,18 +190,14 @@ void myController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void myController::RecordRaceFinish() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler == nullptr || !SaveData::Instance) return;
+  RaceFinishTable* table = LevelLink::Find<RaceFinishTable>(world());
+  if (table == nullptr || !SaveData::Instance) return;
   const SaveData& record = *SaveData::Instance;
   // A finish past the table's rows (or an avatar the level lacks) still counts, without a row.
-  const auto i = static_cast<size_t>(handler->racerReached);
-  if (handler->racerReached >= 0 && i < handler->RaceerNames.size() && handler->RaceerNames[i])
-    handler->RaceerNames[i]->text = record.profileName;
-  const auto avatar = static_cast<size_t>(record.avatarId);
-  if (handler->racerReached >= 0 && i < handler->RacersAvatar.size() && handler->RacersAvatar[i] &&
-      record.avatarId >= 0 && avatar < handler->avatars.size())
-    handler->RacersAvatar[i]->sprite = handler->avatars[avatar];
-  ++handler->racerReached;
+  const FinishRow row = table->TakeFinishRow();
+  if (row.name != nullptr) row.name->text = record.profileName;
+  if (row.avatar != nullptr)
+    if (auto picture = table->Avatar(record.avatarId)) row.avatar->sprite = std::move(picture);
   oneTime = true;
 }
 
@@ -200,26 +205,26 @@ void myController::RecordRaceFinish() {
 
 void myController::ChangeFlatTire() {
   EnableAnimator(FlatTire);
-  if (auto* handler = GameHandler::Instance.Get()) Show(handler->ChangeTireBtn, false);
+  ShowOnLevel(world(), TyreScreen::ChangeTireBtn, false);
 }
 
 void myController::FlatTireDone() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler == nullptr) return;
-  handler->flatTireChanged = true;
-  Show(handler->ChangeTireBtn, true);
+  TyreChangeLevel* level = LevelLink::Find<TyreChangeLevel>(world());
+  if (level == nullptr) return;
+  level->MarkFlatTireChanged();
+  level->ShowTyreScreen(TyreScreen::ChangeTireBtn, true);
 }
 
 void myController::PlaceStupinyTire() {
   EnableAnimator(ExtraTire);
-  if (auto* handler = GameHandler::Instance.Get()) Show(handler->ChangeTireBtn, false);
+  ShowOnLevel(world(), TyreScreen::ChangeTireBtn, false);
 }
 
 void myController::StupinyTireDone() {
-  auto* handler = GameHandler::Instance.Get();
-  if (handler == nullptr) return;
-  handler->flatTireChanged = true;
-  Show(handler->JackBtn, true);
+  TyreChangeLevel* level = LevelLink::Find<TyreChangeLevel>(world());
+  if (level == nullptr) return;
+  level->MarkFlatTireChanged();
+  level->ShowTyreScreen(TyreScreen::JackBtn, true);
 }
 
 void myController::AllDone() {
@@ -231,25 +236,98 @@ void myController::TireChangeAllDone() {
   if (jackController) jackController->gameObject().SetActive(false);
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   if (vehicle != nullptr) vehicle->engineRunning = true;
-  auto* handler = GameHandler::Instance.Get();
-  if (handler != nullptr) {
-    Show(handler->ObjectivePanel, true);
-    if (handler->ObjectiveTxt) handler->ObjectiveTxt->text = "TIRE HAS BEEN CHANGED NOW YOU CAN MOVE AHEAD";
+  TyreChangeLevel* level = LevelLink::Find<TyreChangeLevel>(world());
+  if (level != nullptr) {
+    level->ShowTyreScreen(TyreScreen::ObjectivePanel, true);
+    level->SetObjective("TIRE HAS BEEN CHANGED NOW YOU CAN MOVE AHEAD");
   }
   if (vehicle != nullptr)
     if (auto* body = vehicle->body()) body->constraints = engine::RigidbodyConstraints::None;
   Show(FlatTire, false);
   Show(FlatTireCam, false);
   Show(ExtraTire, false);
-  if (handler != nullptr) {
-    Show(handler->GameplayPanel, true);
-    Show(handler->WheelInput, true);
-    Show(handler->ChangeTireUi, false);
+  if (level != nullptr) {
+    level->ShowTyreScreen(TyreScreen::GameplayPanel, true);
+    level->ShowTyreScreen(TyreScreen::WheelInput, true);
+    level->ShowTyreScreen(TyreScreen::ChangeTireUi, false);
   }
   if (auto* zone = world().FindObjectOfType<TireChangeZone>(true)) zone->HideCones();
   if (jackController) jackController->ShowGoodWheel();
   // The wheel camera replaced the driving camera, which is hidden now and so found among all.
   if (auto* camera = world().FindObjectOfType<vehicle::VehicleCamera>(true)) camera->gameObject().SetActive(true);
+}
+
+void myController::Register(engine::Registry& registry) {
+  using C = myController;
+  registry.Add<C>("myController")
+      .Field("DoorAnim", &C::DoorAnim)
+      .Field("FrontDoorAnim", &C::FrontDoorAnim)
+      .Field("PassengerCam", &C::PassengerCam)
+      .Field("haveWifi", &C::haveWifi)
+      .Field("haveMeal", &C::haveMeal)
+      .Field("haveRadio", &C::haveRadio)
+      .Field("haveScreens", &C::haveScreens)
+      .Field("haveShades", &C::haveShades)
+      .Field("haveAc", &C::haveAc)
+      .Field("haveComfortableSeats", &C::haveComfortableSeats)
+      .Field("wifi", &C::wifi)
+      .Field("meal", &C::meal)
+      .Field("radio", &C::radio)
+      .Field("screen", &C::screen)
+      .Field("shade", &C::shade)
+      .Field("ac", &C::ac)
+      .Field("seats", &C::seats)
+      .Field("lights", &C::lights)
+      .Field("mirror", &C::mirror)
+      .Field("criuse", &C::criuse)
+      .Field("map", &C::map)
+      .Field("sittingPos", &C::sittingPos)
+      .Field("movePos", &C::movePos)
+      .Field("ArrowCanvas", &C::ArrowCanvas)
+      .Field("tracker", &C::tracker)
+      .Field("downValue", &C::downValue)
+      .Field("PassengerRoute", &C::PassengerRoute)
+      .Field("PassengerRouteMidDoor", &C::PassengerRouteMidDoor)
+      .Field("PassengerRouteExit", &C::PassengerRouteExit)
+      .Field("SittingPassengers", &C::SittingPassengers)
+      .Field("SteeringWheelCam", &C::SteeringWheelCam)
+      .Field("BreakForce", &C::BreakForce)
+      .Field("LeftIndicator", &C::LeftIndicator)
+      .Field("RightIndicator", &C::RightIndicator)
+      .Field("BrakeLights", &C::BrakeLights)
+      .Field("LeftIndicatorStatus", &C::LeftIndicatorStatus)
+      .Field("RightIndicatorStatus", &C::RightIndicatorStatus)
+      .Field("StartingCutScene", &C::StartingCutScene)
+      .Field("busBody", &C::busBody)
+      .Field("dirtAmount", &C::dirtAmount)
+      .Field("SchoolBusText", &C::SchoolBusText)
+      .Field("RainEffect", &C::RainEffect)
+      .Field("SnowEffect", &C::SnowEffect)
+      .Field("EnterInsideBus", &C::EnterInsideBus)
+      .Field("FlatTire", &C::FlatTire)
+      .Field("FlatTireCam", &C::FlatTireCam)
+      .Field("ExtraTire", &C::ExtraTire)
+      .Field("WashCam", &C::WashCam)
+      .Field("jackController", &C::jackController)
+      .Field("screwMachine", &C::screwMachine)
+      .Field("PassengerDropCutScene", &C::PassengerDropCutScene)
+      .Field("DropPassengerCamPos", &C::DropPassengerCamPos)
+      .Field("Driver", &C::Driver)
+      .Op("OpenDoor", &C::OpenDoor)
+      .Op("CloseDoor", &C::CloseDoor)
+      .Op("LowerTheBus", &C::LowerTheBus)
+      .Op("UpperTheBus", &C::UpperTheBus)
+      .Op("Switch", &C::Switch)
+      .Op("ShowAlertText", &C::ShowAlertText)
+      .Op("ActivePassenger", &C::ActivePassenger)
+      .Op("SendMessage", &C::SendMessage)
+      .Op("EnterInCar", &C::EnterInCar)
+      .Op("ChangeFlatTire", &C::ChangeFlatTire)
+      .Op("FlatTireDone", &C::FlatTireDone)
+      .Op("PlaceStupinyTire", &C::PlaceStupinyTire)
+      .Op("StupinyTireDone", &C::StupinyTireDone)
+      .Op("AllDone", &C::AllDone)
+      .Op("TireChangeAllDone", &C::TireChangeAllDone);
 }
 
 }  // namespace game

@@ -14,8 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
+class SeatingLevel;
 class TireChangeJack;
 class TireChangeDrill;
 
@@ -139,6 +144,8 @@ class myController : public engine::Component {
   void OnCollisionEnter(const engine::Collision& collision) override;
   void OnTriggerEnter(engine::Collider& other) override;
 
+  static void Register(engine::Registry& registry);
+
  private:
   // The suspension routine: for about a second sets every wheel's suspension distance to
   // kBaseSuspension - t * value (t in seconds since the start).
@@ -147,7 +154,7 @@ class myController : public engine::Component {
   bool IsPlayerBus() const;
   void BrakeAssist();
   void RecordRaceFinish();
-  void AllSeated();
+  void AllSeated(SeatingLevel& level);
 
   bool oneTime = false;  // the player's race finish has been recorded
   int a = 0;             // seat-taking events since the last reset

@@ -4,11 +4,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class RainSoundSystem : public engine::Component {
  public:
   engine::Ref<engine::AudioSource> rain;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -12,6 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "game/core/SoundType.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class SoundManager : public engine::Component {
@@ -70,6 +74,8 @@ class SoundManager : public engine::Component {
   // scene's top level; some remove themselves after a few seconds of game time. Members without
   // an emitter play nothing.
   void PlayandGenerateSound(SoundType type);
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

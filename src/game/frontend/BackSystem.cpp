@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "game/frontend/MainMenuManager.h"
 
 namespace game {
@@ -42,6 +43,15 @@ void BackSystem::Back() {
   SetShown(under, true);
   RemoveFirstEqual(LastPanels, under);
   if (auto* menu = gameObject().GetComponent<MainMenuManager>()) menu->ButtonPressed();
+}
+
+void BackSystem::Register(engine::Registry& registry) {
+  registry.Add<BackSystem>("BackSystem")
+      .Field("LastPanels", &BackSystem::LastPanels)
+      .Field("ActivePanel", &BackSystem::ActivePanel)
+      .Field("BackImg", &BackSystem::BackImg)
+      .Field("SettingImg", &BackSystem::SettingImg)
+      .Op("Back", &BackSystem::Back);
 }
 
 }  // namespace game

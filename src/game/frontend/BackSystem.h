@@ -8,6 +8,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class BackSystem : public engine::Component {
@@ -29,6 +33,8 @@ class BackSystem : public engine::Component {
   // sound. Each list loses the first entry equal to the panel taken, which is the earlier one when
   // a panel stands twice. Does nothing when there is nothing to go back to.
   void Back();
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/frontend/GraphicsOptimizer.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
 
 namespace game {
@@ -15,7 +16,8 @@ GraphicsOptimizer::Choice GraphicsOptimizer::ChoiceFor(int memoryMB) const {
 }
 
 // The device has no resolution of its own to set: the scale goes into its resolutionScale, where
-// the window reads it, and the pixel size it gives is kept here (cut to whole pixels).
+// the renderer reads it (with the quality level), and the pixel size it gives is kept here (cut to
+// whole pixels).
 void GraphicsOptimizer::Apply() {
   engine::Device& device = engine().device();
   const Choice choice = ChoiceFor(device.systemMemorySizeMB);
@@ -23,6 +25,22 @@ void GraphicsOptimizer::Apply() {
   device.resolutionScale = choice.resolutionScale;
   appliedWidth = static_cast<int>(static_cast<float>(device.screenWidth) * choice.resolutionScale);
   appliedHeight = static_cast<int>(static_cast<float>(device.screenHeight) * choice.resolutionScale);
+}
+
+void GraphicsOptimizer::Register(engine::Registry& registry) {
+  using G = GraphicsOptimizer;
+  registry.Add<G>("GraphicsOptimizer")
+      .Field("lowEndDeviceRAM", &G::lowEndDeviceRAM)
+      .Field("midLevelDeviceRAMMin", &G::midLevelDeviceRAMMin)
+      .Field("midLevelDeviceRAMMax", &G::midLevelDeviceRAMMax)
+      .Field("highEndDeviceRAMMin", &G::highEndDeviceRAMMin)
+      .Field("highEndDeviceRAMMax", &G::highEndDeviceRAMMax)
+      .Field("lowEndDeviceResolutionScale", &G::lowEndDeviceResolutionScale)
+      .Field("midLevelDeviceResolutionScale", &G::midLevelDeviceResolutionScale)
+      .Field("highEndDeviceResolutionScale", &G::highEndDeviceResolutionScale)
+      .Field("appliedWidth", &G::appliedWidth)
+      .Field("appliedHeight", &G::appliedHeight)
+      .Op("Apply", &G::Apply);
 }
 
 }  // namespace game

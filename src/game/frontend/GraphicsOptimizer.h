@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class GraphicsOptimizer : public engine::Component {
@@ -35,6 +39,8 @@ class GraphicsOptimizer : public engine::Component {
   Choice ChoiceFor(int memoryMB) const;
   // Applies the choice for the device's memory to the device's quality level and resolution scale.
   void Apply();
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

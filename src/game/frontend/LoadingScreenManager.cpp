@@ -1,6 +1,7 @@
 #include "game/frontend/LoadingScreenManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/admanager.h"
 
@@ -69,6 +70,19 @@ void LoadingScreenManager::ContinueToLoad() {
 
 void LoadingScreenManager::SetTapButtonShown(bool shown) {
   if (TapButton) TapButton->gameObject().SetActive(shown);
+}
+
+void LoadingScreenManager::Register(engine::Registry& registry) {
+  registry.Add<LoadingScreenManager>("LoadingScreenManager")
+      .Field("LoadingBarFiller", &LoadingScreenManager::LoadingBarFiller)
+      .Field("Percentage", &LoadingScreenManager::Percentage)
+      .Field("currentScene", &LoadingScreenManager::currentScene)
+      .Field("loadmanualscene", &LoadingScreenManager::loadmanualscene)
+      .Field("waittime", &LoadingScreenManager::waittime)
+      .Field("showMediumBanner", &LoadingScreenManager::showMediumBanner)
+      .Field("TapButton", &LoadingScreenManager::TapButton)
+      .Field("sceneloadCall", &LoadingScreenManager::sceneloadCall)
+      .Op("ContinueToLoad", &LoadingScreenManager::ContinueToLoad);
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@
 
 namespace engine {
 class AsyncOperation;
-}
+class Registry;
+}  // namespace engine
 
 namespace game {
 
@@ -44,6 +45,8 @@ class LoadingScreenManager : public engine::Component {
   const std::string& sceneBeingLoaded() const { return nextscenetoloadNow; }
   // True once this screen has started its background load.
   bool loadStarted() const { return asyncLoad != nullptr; }
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine LoadScene();

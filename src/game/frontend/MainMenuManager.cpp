@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Device.h"
 #include "game/ads/admanager.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
@@ -42,6 +45,9 @@ void MainMenuManager::Start() {
     ChangeControl("SteeringControl");
   }
   SetCoinLabel();
+  // The selector opens on the level the game runs at (the one kept from the last run, or the
+  // device's), not on the scene's first label.
+  ShowQuality(engine().device().qualityLevel);
   if (SoundManager::Instance) SoundManager::Instance->PlayMusicLoop(SoundType::MenuMusic);
   BannerCalls();
   // The advert service may not be ready at once; asking again a little later settles the banners.
@@ -172,6 +178,97 @@ void MainMenuManager::SetCoinLabel() {
 
 void MainMenuManager::SetShown(const ObjectRef& panel, bool shown) {
   if (panel) panel->SetActive(shown);
+}
+
+namespace {
+
+void RegisterMenuFields(engine::TypeBuilder<MainMenuManager>& type) {
+  using M = MainMenuManager;
+  type.Field("PrivacyUrl", &M::PrivacyUrl)
+      .Field("BundleId", &M::BundleId)
+      .Field("StoreLink", &M::StoreLink)
+      .Field("AppDetailsAddress", &M::AppDetailsAddress)
+      .Field("Android", &M::Android)
+      .Field("Iphone", &M::Iphone)
+      .Field("MainMenuPanel", &M::MainMenuPanel)
+      .Field("SettingsPanel", &M::SettingsPanel)
+      .Field("ExitPanel", &M::ExitPanel)
+      .Field("StorePanel", &M::StorePanel)
+      .Field("ModeSelectionPanel", &M::ModeSelectionPanel)
+      .Field("GaragePanel", &M::GaragePanel)
+      .Field("LoadingScreen", &M::LoadingScreen)
+      .Field("NotEnoughCoinPanel", &M::NotEnoughCoinPanel)
+      .Field("CarrerMode", &M::CarrerMode)
+      .Field("CoutesyMode", &M::CoutesyMode)
+      .Field("MissionMode", &M::MissionMode)
+      .Field("SchoolBusMode", &M::SchoolBusMode)
+      .Field("GDPRPanel", &M::GDPRPanel)
+      .Field("pressed", &M::pressed)
+      .Field("sound", &M::sound)
+      .Field("music", &M::music)
+      .Field("SoundToggle", &M::SoundToggle)
+      .Field("MusicToggle", &M::MusicToggle)
+      .Field("soundStatus", &M::soundStatus)
+      .Field("uc", &M::uc)
+      .Field("musicStatus", &M::musicStatus)
+      .Field("currentControl", &M::currentControl)
+      .Field("currentControlNo", &M::currentControlNo)
+      .Field("controlsImg", &M::controlsImg)
+      .Field("Steering", &M::Steering)
+      .Field("Buttons", &M::Buttons)
+      .Field("Gyro", &M::Gyro)
+      .Field("currentQuality", &M::currentQuality)
+      .Field("Quality", &M::Quality)
+      .Field("GarageBtn", &M::GarageBtn)
+      .Field("JungleModeLevel", &M::JungleModeLevel)
+      .Field("SnowModeLevels", &M::SnowModeLevels)
+      .Field("SoundOnTick", &M::SoundOnTick)
+      .Field("SoundOffTick", &M::SoundOffTick)
+      .Field("MusicOnTick", &M::MusicOnTick)
+      .Field("MusicOffTick", &M::MusicOffTick)
+      .Field("ControlBtns", &M::ControlBtns);
+}
+
+void RegisterMenuOperations(engine::TypeBuilder<MainMenuManager>& type) {
+  using M = MainMenuManager;
+  type.Op("PlayGame", &M::PlayGame)
+      .Op("PlayGameGarage", &M::PlayGameGarage)
+      .Op("OpenCarrerMode", &M::OpenCarrerMode)
+      .Op("OpenCareerMap", &M::OpenCareerMap)
+      .Op("OpenCourtesyMode", &M::OpenCourtesyMode)
+      .Op("OpenMissionMode", &M::OpenMissionMode)
+      .Op("OpenSchoolBusMode", &M::OpenSchoolBusMode)
+      .Op("OpenSettings", &M::OpenSettings)
+      .Op("CloseSettings", &M::CloseSettings)
+      .Op("OpenGarage", &M::OpenGarage)
+      .Op("OpenStore", &M::OpenStore)
+      .Op("CloseStore", &M::CloseStore)
+      .Op("ExitGame", &M::ExitGame)
+      .Op("Exit", &M::Exit)
+      .Op("RateUs", &M::RateUs)
+      .Op("MoreGames", &M::MoreGames)
+      .Op("OpenPrivacyLink", &M::OpenPrivacyLink)
+      .Op("AcceptPrivacy", &M::AcceptPrivacy)
+      .Op("SoundON", &M::SoundON)
+      .Op("SoundOff", &M::SoundOff)
+      .Op("Music", &M::Music)
+      .Op("Pre", &M::Pre)
+      .Op("Next", &M::Next)
+      .Op("ChangeQuality", &M::ChangeQuality)
+      .Op("CheckControls", &M::CheckControls)
+      .Op("ChangeControl", &M::ChangeControl)
+      .Op("AddCurrency", &M::AddCoins)
+      .Op("DetuctCurrencey", &M::DeductCoins)
+      .Op("BannerCalls", &M::BannerCalls)
+      .Op("ButtonPressed", &M::ButtonPressed);
+}
+
+}  // namespace
+
+void MainMenuManager::Register(engine::Registry& registry) {
+  auto type = registry.Add<MainMenuManager>("MainMenuManager");
+  RegisterMenuFields(type);
+  RegisterMenuOperations(type);
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class MainMenuManager : public engine::Component {
@@ -52,7 +56,7 @@ class MainMenuManager : public engine::Component {
   int currentControlNo = 0;
   ImageRef controlsImg;  // control pictures; not written
   ObjectRef Steering, Buttons, Gyro;
-  int currentQuality = 0;  // quality label position 0..2
+  int currentQuality = 0;  // quality selector position 0..2: the device's quality level
   TextRef Quality;         // "LOW", "MEDIUM" or "HIGH"
   engine::Ref<engine::Button> GarageBtn;
   TextRef JungleModeLevel, SnowModeLevels;  // progress of the courtesy and school-bus lists
@@ -86,7 +90,8 @@ class MainMenuManager : public engine::Component {
   // `type` is "Quality" or "Control".
   void Pre(const std::string& type);
   void Next(const std::string& type);
-  // Steps the quality label by `i` positions, wrapping around.
+  // Steps the rendering quality by `i` positions, wrapping around: the label, the device's quality
+  // level the renderer draws at, and the settings kept for the next start.
   void ChangeQuality(int i);
   void CheckControls(int i);
   // Applies "ButtonControl", "SteeringControl" or "Gyro" to the bus input and stores `type`.
@@ -100,10 +105,14 @@ class MainMenuManager : public engine::Component {
   void BannerCalls();
   void ButtonPressed();
 
+  static void Register(engine::Registry& registry);
+
  private:
   void ShowPushed(const ObjectRef& from, const ObjectRef& to);
   void OpenLevelList(const ObjectRef& list, const std::string& mode);
   void OpenAddress(const std::string& address);
+  // Puts the quality selector on `level` (clamped to 0..2) without changing the setting.
+  void ShowQuality(int level);
   static void SetCoinLabel();
   static void SetShown(const ObjectRef& panel, bool shown);
   static void SaveProgress();

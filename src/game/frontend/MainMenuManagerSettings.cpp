@@ -1,11 +1,13 @@
-// The menu's settings: sound and music, the quality label, the control type selector, outside
+// The menu's settings: sound and music, the rendering quality, the control type selector, outside
 // links and quitting.
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/core/SaveData.h"
 #include "game/frontend/MainMenuManager.h"
 #include "packages/vehicle/VehicleSettings.h"
@@ -69,13 +71,19 @@ void MainMenuManager::Next(const std::string& type) {
   ButtonPressed();
 }
 
-// The label only; the rendering quality is the GraphicsOptimizer's.
+// The renderer reads the device's level from the next frame on; the engine restores the kept one
+// at the next start.
 void MainMenuManager::ChangeQuality(int i) {
   int q = currentQuality + i;
   if (q < 0) q = 2;
   if (q > 2) q = 0;
-  currentQuality = q;
-  if (Quality) Quality->text = kQualityNames[static_cast<size_t>(q)];
+  ShowQuality(q);
+  engine().device().SetQualityLevel(q, engine().prefs());
+}
+
+void MainMenuManager::ShowQuality(int level) {
+  currentQuality = std::clamp(level, 0, 2);
+  if (Quality) Quality->text = kQualityNames[static_cast<size_t>(currentQuality)];
 }
 
 // The control selector. `i` is the position of a control button (0 buttons, 1 steering wheel,

@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class OnEnablePanel : public engine::Component {
@@ -12,6 +16,8 @@ class OnEnablePanel : public engine::Component {
   engine::Ref<engine::GameObject> skip;  // the skip button
 
   void OnEnable() override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

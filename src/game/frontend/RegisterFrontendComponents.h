@@ -1,5 +1,5 @@
 #pragma once
-// Registers the front end: main menu, back navigation and loading screen.
+// Registers the front end: main menu, back navigation, loading screen and the career station map.
 
 namespace engine {
 class Registry;

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/platform/Random.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/level/GameHandler.h"
-#include "game/world/passengers/PassengerLinks.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ void ActivaityCompleted::OnEnable() {
   Pay(r);
   ShowReward(r);
   if (timetxt)
-    if (GameHandler* handler = PassengerLinks::Handler(world()))
+    if (GameHandler* handler = LevelLink::Find<GameHandler>(world()))
       timetxt->text = GameHandler::LevelTimeText(handler->GameTime);
 }
 
@@ -38,6 +39,15 @@ void ActivaityCompleted::ShowReward(int coins) {
   const std::string text = std::to_string(coins);
   if (activityReward) activityReward->text = text;
   if (total) total->text = text;
+}
+
+void ActivaityCompleted::Register(engine::Registry& registry) {
+  registry.Add<ActivaityCompleted>("ActivaityCompleted")
+      .Field("activityReward", &ActivaityCompleted::activityReward)
+      .Field("timetxt", &ActivaityCompleted::timetxt)
+      .Field("total", &ActivaityCompleted::total)
+      .Op("Reward", &ActivaityCompleted::Reward)
+      .Op("WatchVideoForDoubleReward", &ActivaityCompleted::WatchVideoForDoubleReward);
 }
 
 }  // namespace game

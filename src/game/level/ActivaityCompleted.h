@@ -6,6 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class ActivaityCompleted : public engine::Component {
@@ -24,6 +28,8 @@ class ActivaityCompleted : public engine::Component {
   void Reward();
   // Kept for the panel's button; the advert is not offered here.
   void WatchVideoForDoubleReward() {}
+
+  static void Register(engine::Registry& registry);
 
  private:
   void ShowReward(int coins);

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Collider;
-}
+class Registry;
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +19,8 @@ class AlertTrigger : public engine::Component {
 
   // Reacts to colliders tagged "Player" only.
   void OnTriggerEnter(engine::Collider& other) override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -5,11 +5,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class BusResetSystem : public engine::Component {
  public:
   engine::Ref<engine::GameObject> player;  // the bus to reset; handed over by the level start-up
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/CabinKeys.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/level/GameHandler.h"
@@ -31,5 +32,7 @@ void CabinKeys::Update() {
   if (input.GetButtonDown(engine::GameInput::RightIndicator)) level->Indicator("Right");
   if (input.GetButtonDown(engine::GameInput::Camera)) level->CamSwitch();
 }
+
+void CabinKeys::Register(engine::Registry& registry) { registry.Add<CabinKeys>("CabinKeys"); }
 
 }  // namespace game

@@ -6,11 +6,17 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class CabinKeys : public engine::Component {
  public:
   void Update() override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/level/CelebrationPoint.h"
 
+#include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -26,6 +27,15 @@ engine::Routine CelebrationPoint::Celebrate() {
   Show(celeb3);
   co_await engine::WaitForSeconds(kStep);
   Show(celeb4);
+}
+
+void CelebrationPoint::Register(engine::Registry& registry) {
+  registry.Add<CelebrationPoint>("CelebrationPoint")
+      .Field("celeb1", &CelebrationPoint::celeb1)
+      .Field("celeb2", &CelebrationPoint::celeb2)
+      .Field("celeb3", &CelebrationPoint::celeb3)
+      .Field("celeb4", &CelebrationPoint::celeb4)
+      .Op("StartCelebration", &CelebrationPoint::StartCelebration);
 }
 
 }  // namespace game

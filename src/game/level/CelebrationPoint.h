@@ -8,7 +8,8 @@
 
 namespace engine {
 class Collider;
-}
+class Registry;
+}  // namespace engine
 
 namespace game {
 
@@ -25,6 +26,8 @@ class CelebrationPoint : public engine::Component {
   // Reacts to colliders tagged "Player" only.
   void OnTriggerEnter(engine::Collider& other) override;
   void StartCelebration();
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine Celebrate();

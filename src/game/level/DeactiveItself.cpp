@@ -1,12 +1,12 @@
 #include "game/level/DeactiveItself.h"
 
 #include "engine/core/Registry.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SoundManager.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
-#include "game/world/passengers/PassengerLinks.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ engine::Routine DeactiveItself::HandOver() {
   // Hiding the banner stops this routine once it next waits; the hand-over below still runs.
   gameObject().SetActive(false);
 
-  GameHandler* handler = PassengerLinks::Handler(world());
+  GameHandler* handler = LevelLink::Find<GameHandler>(world());
   if (handler == nullptr) co_return;
   const auto* career = handler->gameObject().GetComponent<GameplayCarrerMode>();
   if (handler->CourtesyMode || (career != nullptr && career->MissionMode)) {

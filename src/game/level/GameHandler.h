@@ -1,8 +1,11 @@
 #pragma once
 // The controller of one level: starts it by the mode in the progress record, counts its time,
 // watches the speed limit, ends it (passed, failed, activity done) and pays the rewards, pauses
-// and navigates, and shows the player's instructions. Every gameplay component reaches it through
-// GameHandler::Instance. Its cabin actions (engine, doors, indicators, cameras, ...) live apart.
+// and navigates, and shows the player's instructions. The level's own components, scripts and the
+// app reach it through GameHandler::Instance; the bus and the world's components see it only
+// through the small interfaces they declare (bus/PlayerBus.h, world/passengers/StopScreens.h, ...),
+// found on its object through LevelLink, which it links as it wakes. Its cabin actions (engine,
+// doors, indicators, cameras, ...) and its sides for the bus and the world live apart.
 
 #include <memory>
 #include <string>
@@ -15,7 +18,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/bus/DrivingControls.h"
+#include "game/bus/FlyOverLevel.h"
+#include "game/bus/PlayerBus.h"
+#include "game/bus/RaceFinishTable.h"
+#include "game/bus/SeatingLevel.h"
+#include "game/bus/TyreChangeLevel.h"
+#include "game/world/activities/ActivityLevel.h"
+#include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
+#include "game/world/passengers/StopScreens.h"
 
 namespace engine {
 class Animator;
@@ -25,6 +37,7 @@ class TypeBuilder;
 }  // namespace engine
 
 namespace vehicle {
+class GearButton;
 class PedalButton;
 class VehicleCamera;
 class VehicleController;
@@ -37,8 +50,17 @@ class myController;
 class PassengerAI;
 class ToolPlaza;
 
-// The stops reach the door and camera commands through StopCabinActions.
-class GameHandler : public engine::Component, public StopCabinActions {
+class GameHandler : public engine::Component,
+                    public PlayerBus,
+                    public DrivingControls,
+                    public SeatingLevel,
+                    public TyreChangeLevel,
+                    public RaceFinishTable,
+                    public FlyOverLevel,
+                    public StopCabinActions,
+                    public BoardingLists,
+                    public StopScreens,
+                    public ActivityLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -224,15 +246,16 @@ class GameHandler : public engine::Component, public StopCabinActions {
   int count = 2;
 
   // ---- Lifecycle ----
+  void Awake() override;  // links this object as the level (LevelLink)
   void Start() override;
   void Update() override;
 
   // ---- Level flow ----
   // Shows `s` on the instruction panel; with `a`, closes the panel 3 s (game time) later, even if
   // another instruction has been shown meanwhile.
-  void GiveInstruction(std::string s, bool a);
+  void GiveInstruction(std::string s, bool a) override;
   void CloseInstructionPanel();
-  void LevelPassed();
+  void LevelPassed() override;
   void LevelFailed();
   void ActivityCompleted();
   void CongratsPanelActive();
@@ -258,17 +281,17 @@ class GameHandler : public engine::Component, public StopCabinActions {
   // ---- Cabin: engine ----
   // Starts or stops the engine; the vehicle's flags change when the button's one-second
   // animation (game time) ends.
-  void StartEngine();
+  void StartEngine() override;
   // Animates the second engine button to its "STOP" look; the engine stays off.
   void StartEngine2();
 
   // ---- Cabin: doors and boarding ----
   // Closes open doors; opens closed ones below 5 km/h and starts the boarding.
-  void Door();
+  void Door() override;
   // After 5 s (game time), opens the doors if they are still closed.
   void AutomaticDoor() override;
   // After 5 s (game time), closes the doors if they are still open.
-  void AutomaticDoorClose();
+  void AutomaticDoorClose() override;
   // Hides the passenger list after 1 s and closes the doors after 5 s.
   void ClosePassengerList() override;
   void StartMoving();
@@ -283,14 +306,14 @@ class GameHandler : public engine::Component, public StopCabinActions {
   void EnableDrinkMobile();
 
   // ---- Cabin: cruise control ----
-  void EnableClusterCOntrol();
+  void EnableClusterCOntrol() override;
   // Adds `v` km/h to the cruise speed, kept within 80 to 120 km/h.
   void ChangeClusterControlSpeed(int v);
 
   // ---- Cabin: cameras and control type ----
-  void ShiftCamera();         // back to the driving camera
-  void SwitchCam() override;  // to the bus's passenger camera
-  void CamSwitch();           // third-person and driver's view in turn
+  void ShiftCamera() override;  // back to the driving camera
+  void SwitchCam() override;    // to the bus's passenger camera
+  void CamSwitch();             // third-person and driver's view in turn
   // "ButtonControl", "SteeringControl" or "Gyro"; any other name is stored and changes nothing.
   void ChangeControlType(std::string i);
   void ChangeControlGp();
@@ -307,6 +330,30 @@ class GameHandler : public engine::Component, public StopCabinActions {
   void PLayScrewDrillSound();
   void UnliftBus();
   void ActivateCrane();
+
+  // ---- The bus's side (GameHandlerBusSide.cpp) ----
+  engine::GameObject* busObject() const override { return currentBus.Get(); }
+  myController* busController() const override;
+  bool clusterControlOn() const override { return clusterControlEnabled; }
+  vehicle::PedalButton* brakePedal() const override;
+  vehicle::GearButton* gearButton() const override;
+  int boardingCount() const override { return static_cast<int>(passenger.size()); }
+  bool courtesyLevel() const override { return CourtesyMode; }
+  bool inMissionCutScene() const override { return missionPassCutSceneArea; }
+  void ShowPassengerList() override;
+  void ShowTyreScreen(TyreScreen screen, bool shown) override;
+  void SetObjective(std::string text) override;
+  void MarkFlatTireChanged() override { flatTireChanged = true; }
+  FinishRow TakeFinishRow() override;
+  std::shared_ptr<engine::Sprite> Avatar(int id) const override;
+  void ShowBusCheckPanel() override;
+
+  // ---- The world's side (GameHandlerWorldSide.cpp) ----
+  WalkerList& frontDoorPassengers() override { return passenger; }
+  WalkerList& midDoorPassengers() override { return midDoorPassenger; }
+  bool doorsOpen() const override { return doorOpen; }
+  void ShowStopScreen(StopScreen screen, bool shown) override;
+  void DockAt(engine::GameObject& bay) override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

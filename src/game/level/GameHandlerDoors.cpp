@@ -4,10 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bus/CabinWheelMenu.h"
 #include "game/bus/myController.h"
 #include "game/core/SoundManager.h"
 #include "game/level/CabinUi.h"
-#include "game/level/CabinWheelMenu.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/PassengerAI.h"
 #include "packages/vehicle/VehicleController.h"

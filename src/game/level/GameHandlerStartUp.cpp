@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "game/ads/admanager.h"
 #include "game/bus/myController.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/level/BusResetSystem.h"
@@ -37,6 +38,10 @@ void SetMainTexture(const GameHandler::ObjectList& objects, const std::shared_pt
 }
 
 }  // namespace
+
+// Linked as the level wakes rather than at its start-up: the job board fills its rows as it is
+// enabled, before any Start, and a controller kept disabled still serves the bus and the stops.
+void GameHandler::Awake() { LevelLink::Attach(gameObject()); }
 
 void GameHandler::Start() { StartCoroutine(StartUp()); }
 

@@ -3,6 +3,7 @@
 
 #include "game/level/GameplayCarrerMode.h"
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -67,7 +68,10 @@ void GameplayCarrerMode::Awake() {
   // the scripts that wake with the scene see the chosen bus.
   if (engine::GameObject* bus = At(buses, record.currentBus); bus != nullptr && handler_) handler_->currentBus = bus;
   MissionMode = record.currentMode == "MissionMode";
-  if (!MissionMode) return;
+  if (!MissionMode) {
+    NameDeparture(record.sat1);
+    return;
+  }
   missionModeCurrentLevel = record.currentMission;
   if (StationsData* mission = MissionAt(missionModeCurrentLevel)) Show(mission->Station, true);
 }
@@ -146,6 +150,16 @@ void GameplayCarrerMode::ActiveInstruction() {
   }
 }
 
+// Before the first frame, so the banner never shows without the name. A station without a name
+// leaves the banner's own words.
+void GameplayCarrerMode::NameDeparture(int station) {
+  const StationsData* departure = StationAt(station);
+  if (!introTitle || departure == nullptr || departure->stationName.empty()) return;
+  std::string name = departure->stationName;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  introTitle->text = name + " BUS STATION";
+}
+
 engine::GameObject* GameplayCarrerMode::DestinationPoint(int station) {
   StationsData* data = StationAt(station);
   return data != nullptr ? data->DestinationPoint.Get() : nullptr;
@@ -176,6 +190,7 @@ void GameplayCarrerMode::Register(engine::Registry& registry) {
       .Field("MissionMode", &C::MissionMode)
       .Field("missionModeLevels", &C::missionModeLevels)
       .Field("missionModeCurrentLevel", &C::missionModeCurrentLevel)
+      .Field("introTitle", &C::introTitle)
       .Op("Active", &C::Active)
       .Op("ActiveMissionMode", &C::ActiveMissionMode)
       .Op("ActiveInstruction", &C::ActiveInstruction)

@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/world/passengers/CareerJobs.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ class GameplayCarrerMode : public engine::Component, public CareerJobs {
   bool MissionMode = false;                        // set at creation from the record's mode
   std::vector<engine::Ref<StationsData>> missionModeLevels;  // one per mission
   int missionModeCurrentLevel = 0;                           // the mission being played
+  // The intro banner's title; a career level names its departure there ("DUBAI BUS STATION").
+  engine::Ref<engine::Text> introTitle;
 
   // Takes the record's bus and mode, before any start routine of the scene runs.
   void Awake() override;
@@ -77,6 +80,7 @@ class GameplayCarrerMode : public engine::Component, public CareerJobs {
   // What a career departure and a mission start share: roads, bus pose, passengers, marker.
   void StartAt(const StationsData& start);
   void FillDestinations(const std::string& departure);
+  void NameDeparture(int station);
   void FillFare(Routes& row);
   void WarnOnce(bool& warned, const std::string& message);
 

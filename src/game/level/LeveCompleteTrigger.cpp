@@ -1,14 +1,15 @@
 #include "game/level/LeveCompleteTrigger.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
 #include "game/bus/myController.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SoundManager.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/PassengerAI.h"
-#include "game/world/passengers/PassengerLinks.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void RefillWalkers(const LeveCompleteTrigger::ObjectList& objects, std::vector<e
 
 void LeveCompleteTrigger::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  GameHandler* handler = PassengerLinks::Handler(world());
+  GameHandler* handler = LevelLink::Find<GameHandler>(world());
   if (handler == nullptr) return;
   StopBus();
   if (passengerPickUp) {
@@ -105,6 +106,17 @@ void LeveCompleteTrigger::StopBus() {
   body->SetVelocity(glm::vec3(0.0f));
   body->SetAngularVelocity(glm::vec3(0.0f));
   body->isKinematic = true;
+}
+
+void LeveCompleteTrigger::Register(engine::Registry& registry) {
+  using C = LeveCompleteTrigger;
+  registry.Add<C>("LeveCompleteTrigger")
+      .Field("passengerPickUp", &C::passengerPickUp)
+      .Field("Hotel", &C::Hotel)
+      .Field("DropPassengers", &C::DropPassengers)
+      .Field("LevelCompleteTrigger", &C::LevelCompleteTrigger)
+      .Field("passengerFront", &C::passengerFront)
+      .Field("passengerMiddle", &C::passengerMiddle);
 }
 
 }  // namespace game

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Collider;
-}
+class Registry;
+}  // namespace engine
 
 namespace game {
 
@@ -35,6 +36,8 @@ class LeveCompleteTrigger : public engine::Component {
 
   // Reacts to colliders tagged "Player" only.
   void OnTriggerEnter(engine::Collider& other) override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   void PickUp(GameHandler& handler);

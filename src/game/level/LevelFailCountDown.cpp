@@ -3,9 +3,10 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/Text.h"
+#include "game/core/LevelLink.h"
 #include "game/level/GameHandler.h"
-#include "game/world/passengers/PassengerLinks.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace game {
@@ -20,7 +21,11 @@ engine::Routine LevelFailCountDown::CountDown() {
   // Fuel bought during the count saves the level; a level without a vehicle cannot run dry.
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   if (vehicle == nullptr || !(vehicle->fuelTank < kEmptyTank)) co_return;
-  if (GameHandler* handler = PassengerLinks::Handler(world())) handler->LevelFailed();
+  if (GameHandler* handler = LevelLink::Find<GameHandler>(world())) handler->LevelFailed();
+}
+
+void LevelFailCountDown::Register(engine::Registry& registry) {
+  registry.Add<LevelFailCountDown>("LevelFailCountDown").Op("StartCountDown", &LevelFailCountDown::StartCountDown);
 }
 
 }  // namespace game

@@ -5,6 +5,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class LevelFailCountDown : public engine::Component {
@@ -15,6 +19,8 @@ class LevelFailCountDown : public engine::Component {
 
   // Starts a count; a running count is not stopped.
   void StartCountDown();
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine CountDown();

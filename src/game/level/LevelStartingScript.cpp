@@ -1,13 +1,14 @@
 #include "game/level/LevelStartingScript.h"
 
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/bus/myController.h"
+#include "game/core/LevelLink.h"
 #include "game/level/GameHandler.h"
 #include "game/world/passengers/PassengerAI.h"
-#include "game/world/passengers/PassengerLinks.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void LevelStartingScript::Start() { StartCoroutine(ApplySettings()); }
 
 engine::Routine LevelStartingScript::ApplySettings() {
   co_await engine::WaitForSeconds(kSettingsDelay);
-  GameHandler* handler = PassengerLinks::Handler(world());
+  GameHandler* handler = LevelLink::Find<GameHandler>(world());
   if (handler == nullptr) co_return;
 
   if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world())) vehicle->fuelTank = fuelAmount;
@@ -87,6 +88,27 @@ void LevelStartingScript::SetUpBusLooks(GameHandler& handler) {
   if (haveCrane) handler.Crane = Crane;
   if (haveSittingPassenger && bus != nullptr)
     for (const auto& figure : bus->SittingPassengers) Show(figure, true);
+}
+
+void LevelStartingScript::Register(engine::Registry& registry) {
+  using C = LevelStartingScript;
+  registry.Add<C>("LevelStartingScript")
+      .Field("LevelStartPoint", &C::LevelStartPoint)
+      .Field("startCutScene", &C::startCutScene)
+      .Field("haveStartCutScene", &C::haveStartCutScene)
+      .Field("frontDoorPassenger", &C::frontDoorPassenger)
+      .Field("MidDoorPassenger", &C::MidDoorPassenger)
+      .Field("havePassengers", &C::havePassengers)
+      .Field("VehicleCamera", &C::VehicleCamera)
+      .Field("haveTraffic", &C::haveTraffic)
+      .Field("LevelObjective", &C::LevelObjective)
+      .Field("fuelAmount", &C::fuelAmount)
+      .Field("haveDirt", &C::haveDirt)
+      .Field("disableAllExtraBtn", &C::disableAllExtraBtn)
+      .Field("haveSnow", &C::haveSnow)
+      .Field("haveCrane", &C::haveCrane)
+      .Field("Crane", &C::Crane)
+      .Field("haveSittingPassenger", &C::haveSittingPassenger);
 }
 
 }  // namespace game

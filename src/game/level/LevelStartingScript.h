@@ -11,6 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class GameHandler;
@@ -44,6 +48,8 @@ class LevelStartingScript : public engine::Component {
   bool haveSittingPassenger = false;
 
   void Start() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   engine::Routine ApplySettings();

@@ -1,9 +1,10 @@
 #include "game/level/ObjectivePanel.h"
 
+#include "engine/core/Registry.h"
 #include "game/bus/myController.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SoundManager.h"
 #include "game/level/GameHandler.h"
-#include "game/world/passengers/PassengerLinks.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void Show(const engine::Ref<engine::GameObject>& object) {
 }  // namespace
 
 void ObjectivePanel::StartLevel() {
-  if (GameHandler* handler = PassengerLinks::Handler(world())) {
+  if (GameHandler* handler = LevelLink::Find<GameHandler>(world())) {
     // A level arms one activity; should several be armed, the earlier in this list wins.
     if (handler->activateCrane) {
       Show(handler->CraneActiveBtn);
@@ -30,6 +31,10 @@ void ObjectivePanel::StartLevel() {
     }
   }
   if (SoundManager::Instance) SoundManager::Instance->PlaySingleSFX(SoundType::VirtualItemPurchased);
+}
+
+void ObjectivePanel::Register(engine::Registry& registry) {
+  registry.Add<ObjectivePanel>("ObjectivePanel").Op("StartLevel", &ObjectivePanel::StartLevel);
 }
 
 }  // namespace game

@@ -5,11 +5,17 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class ObjectivePanel : public engine::Component {
  public:
   void StartLevel();
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

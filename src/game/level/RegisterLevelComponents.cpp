@@ -1,17 +1,40 @@
 #include "game/level/RegisterLevelComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/level/ActivaityCompleted.h"
+#include "game/level/AlertTrigger.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/CabinKeys.h"
+#include "game/level/CelebrationPoint.h"
+#include "game/level/DeactiveItself.h"
 #include "game/level/GameHandler.h"
+#include "game/level/GameplayCarrerMode.h"
+#include "game/level/LeveCompleteTrigger.h"
+#include "game/level/LevelFailCountDown.h"
+#include "game/level/LevelStartingScript.h"
+#include "game/level/ObjectivePanel.h"
+#include "game/level/Routes.h"
+#include "game/level/StationsData.h"
 
 namespace game {
 
+// The career records before the career script, whose lists name them as their element types.
 void RegisterLevelComponents(engine::Registry& registry) {
-  registry.Add<BusResetSystem>("BusResetSystem").Field("player", &BusResetSystem::player);
+  BusResetSystem::Register(registry);
   auto handler = GameHandler::Register(registry);
   GameHandler::RegisterCabin(handler);
-  registry.Add<CabinKeys>("CabinKeys");
+  CabinKeys::Register(registry);
+  StationsData::Register(registry);
+  Routes::Register(registry);
+  GameplayCarrerMode::Register(registry);
+  DeactiveItself::Register(registry);
+  LevelStartingScript::Register(registry);
+  LeveCompleteTrigger::Register(registry);
+  CelebrationPoint::Register(registry);
+  AlertTrigger::Register(registry);
+  ObjectivePanel::Register(registry);
+  ActivaityCompleted::Register(registry);
+  LevelFailCountDown::Register(registry);
 }
 
 }  // namespace game

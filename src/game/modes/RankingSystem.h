@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class RankingSystem : public engine::Component {
@@ -16,6 +20,8 @@ class RankingSystem : public engine::Component {
 
   // Starts the race.
   void SetStarter();
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

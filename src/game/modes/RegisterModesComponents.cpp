@@ -5,11 +5,6 @@
 
 namespace game {
 
-void RegisterModesComponents(engine::Registry& registry) {
-  registry.Add<RankingSystem>("RankingSystem")
-      .Field("racers", &RankingSystem::racers)
-      .Field("GameStarted", &RankingSystem::GameStarted)
-      .Op("SetStarter", &RankingSystem::SetStarter);
-}
+void RegisterModesComponents(engine::Registry& registry) { RankingSystem::Register(registry); }
 
 }  // namespace game

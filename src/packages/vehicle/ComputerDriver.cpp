@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleWheel.h"
 
@@ -228,6 +229,31 @@ void ComputerDriver::FixedUpdate() {
   if (error < -kBrakeDeadBand) c.brake = std::clamp(-(error + kBrakeDeadBand) * kBrakeGain, 0.0f, 1.0f);
   if (v->currentGear < 0) c.gear = GearRequest::Drive;
   v->controls = c;
+}
+
+void ComputerDriver::Register(engine::Registry& registry) {
+  using C = ComputerDriver;
+  registry.Add<C>("ComputerDriver")
+      .Field("vehicle", &C::vehicle)
+      .Field("driving", &C::driving)
+      .Field("waypoints", &C::waypoints)
+      .Field("waypointObjects", &C::waypointObjects)
+      .Field("loop", &C::loop)
+      .Field("targetSpeed", &C::targetSpeed)
+      .Field("minimumBendSpeed", &C::minimumBendSpeed)
+      .Field("lateralGrip", &C::lateralGrip)
+      .Field("laneOffset", &C::laneOffset)
+      .Field("reachRadius", &C::reachRadius)
+      .Field("lookAhead", &C::lookAhead)
+      .Field("lookAheadPerSpeed", &C::lookAheadPerSpeed)
+      .Field("comfortableBraking", &C::comfortableBraking)
+      .Field("hasStopPoint", &C::hasStopPoint)
+      .Field("stopPoint", &C::stopPoint)
+      .Field("stopTolerance", &C::stopTolerance)
+      .Op("StartDriving", &C::StartDriving)
+      .Op("StopDriving", &C::StopDriving)
+      .Op("StopAt", &C::StopAt)
+      .Op("ClearStop", &C::ClearStop);
 }
 
 }  // namespace vehicle

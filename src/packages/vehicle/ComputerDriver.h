@@ -18,6 +18,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -61,6 +65,8 @@ class ComputerDriver : public engine::Component {
   bool Closed() const { return loop && !hasStopPoint; }
 
   void FixedUpdate() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   struct Axles {

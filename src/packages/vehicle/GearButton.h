@@ -8,6 +8,10 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class GearButton : public engine::Button {
@@ -20,6 +24,8 @@ class GearButton : public engine::Button {
   void Toggle();
   // The gear button active in the scene, or null.
   static GearButton* Active(engine::World& world);
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace vehicle

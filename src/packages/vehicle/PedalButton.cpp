@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 
 namespace vehicle {
 
@@ -57,6 +59,18 @@ PedalButton* PedalButton::Accelerator(engine::World& world) {
 
 PedalButton* PedalButton::Brake(engine::World& world) {
   return FindPedal(world, [](const PedalButton& p) { return p.BreakBtn; });
+}
+
+void PedalButton::Register(engine::Registry& registry) {
+  auto type = registry.Add<PedalButton>("PedalButton");
+  engine::Selectable::Fields(type);
+  type.Field("GasBtn", &PedalButton::GasBtn)
+      .Field("BreakBtn", &PedalButton::BreakBtn)
+      .Field("pressing", &PedalButton::pressing)
+      .Field("sensitivity", &PedalButton::sensitivity)
+      .Field("gravity", &PedalButton::gravity)
+      .Op("Press", &PedalButton::Press)
+      .Op("Release", &PedalButton::Release);
 }
 
 }  // namespace vehicle

@@ -13,6 +13,10 @@ namespace engine {
 class World;
 }
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class PedalButton : public engine::Selectable {
@@ -40,6 +44,8 @@ class PedalButton : public engine::Selectable {
   void OnPointerUp(const engine::PointerEventData& event) override;
   void Update() override;
   void OnDisable() override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace vehicle

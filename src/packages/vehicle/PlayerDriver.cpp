@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "packages/vehicle/GearButton.h"
@@ -151,6 +152,12 @@ void PlayerDriver::ApplyGearbox(const VehicleController& target, VehicleControls
     return;
   }
   std::swap(c.throttle, c.brake);
+}
+
+void PlayerDriver::Register(engine::Registry& registry) {
+  registry.Add<PlayerDriver>("PlayerDriver")
+      .Field("vehicle", &PlayerDriver::vehicle)
+      .Field("useOnScreenControls", &PlayerDriver::useOnScreenControls);
 }
 
 }  // namespace vehicle

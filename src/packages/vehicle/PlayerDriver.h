@@ -16,6 +16,10 @@
 #include "engine/core/Ref.h"
 #include "packages/vehicle/VehicleControls.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -31,6 +35,8 @@ class PlayerDriver : public engine::Component {
 
   void Awake() override;
   void FixedUpdate() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   VehicleController* Target() const;

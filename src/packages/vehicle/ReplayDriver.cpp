@@ -1,6 +1,7 @@
 #include "packages/vehicle/ReplayDriver.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace vehicle {
@@ -41,6 +42,14 @@ void ReplayDriver::FixedUpdate() {
     return;
   }
   target->controls = recording[static_cast<size_t>(playhead_++)];
+}
+
+void ReplayDriver::Register(engine::Registry& registry) {
+  registry.Add<ReplayDriver>("ReplayDriver")
+      .Field("vehicle", &ReplayDriver::vehicle)
+      .Op("Record", &ReplayDriver::Record)
+      .Op("Play", &ReplayDriver::Play)
+      .Op("Stop", &ReplayDriver::Stop);
 }
 
 }  // namespace vehicle

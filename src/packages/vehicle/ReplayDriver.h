@@ -9,6 +9,10 @@
 #include "engine/core/Ref.h"
 #include "packages/vehicle/VehicleControls.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -29,6 +33,8 @@ class ReplayDriver : public engine::Component {
   int playhead() const { return playhead_; }
 
   void FixedUpdate() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   VehicleController* Target() const;

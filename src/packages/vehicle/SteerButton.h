@@ -5,6 +5,10 @@
 
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class SteerButton : public engine::Selectable {
@@ -18,6 +22,8 @@ class SteerButton : public engine::Selectable {
   void OnPointerDown(const engine::PointerEventData& event) override;
   void OnPointerUp(const engine::PointerEventData& event) override;
   void OnDisable() override;
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace vehicle

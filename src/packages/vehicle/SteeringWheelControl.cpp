@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vehicle {
@@ -68,6 +69,13 @@ void SteeringWheelControl::OnDisable() {
 void SteeringWheelControl::ShowAngle() {
   // A positive turn about Z draws counter-clockwise; the wheel turns clockwise to steer right.
   transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, -angle));
+}
+
+void SteeringWheelControl::Register(engine::Registry& registry) {
+  registry.Add<SteeringWheelControl>("SteeringWheelControl")
+      .Field("maximumAngle", &SteeringWheelControl::maximumAngle)
+      .Field("returnSpeed", &SteeringWheelControl::returnSpeed)
+      .Op("LetGo", &SteeringWheelControl::LetGo);
 }
 
 }  // namespace vehicle

@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerHandler.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class SteeringWheelControl : public engine::Component, public engine::PointerHandler {
@@ -35,6 +39,8 @@ class SteeringWheelControl : public engine::Component, public engine::PointerHan
   void OnPointerUp(const engine::PointerEventData& event) override;
   void Update() override;
   void OnDisable() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   void ShowAngle();

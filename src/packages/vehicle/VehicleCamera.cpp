@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "packages/vehicle/VehicleController.h"
@@ -69,6 +70,23 @@ void VehicleCamera::Follow(float seconds, bool snap) {
   self.SetPosition(snap ? wanted : glm::mix(self.position(), wanted, Approach(followSmoothing, seconds)));
   self.LookAt(car.position() + up * lookHeight, up);
   placed_ = true;
+}
+
+void VehicleCamera::Register(engine::Registry& registry) {
+  using C = VehicleCamera;
+  registry.Add<C>("VehicleCamera")
+      .Field("mode", &C::mode)
+      .Field("target", &C::target)
+      .Field("distance", &C::distance)
+      .Field("height", &C::height)
+      .Field("lookHeight", &C::lookHeight)
+      .Field("followSmoothing", &C::followSmoothing)
+      .Field("turnSmoothing", &C::turnSmoothing)
+      .Field("cabinEye", &C::cabinEye)
+      .Field("cabinLookAhead", &C::cabinLookAhead)
+      .Op("ToggleMode", &C::ToggleMode)
+      .Op("SetMode", &C::SetMode)
+      .Op("Snap", &C::Snap);
 }
 
 }  // namespace vehicle

@@ -13,6 +13,10 @@ class Camera;
 class World;
 }  // namespace engine
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class VehicleController;
@@ -48,6 +52,8 @@ class VehicleCamera : public engine::Component {
   VehicleController* Followed() const;
 
   void LateUpdate() override;
+
+  static void Register(engine::Registry& registry);
 
  private:
   void Follow(float seconds, bool snap);

@@ -3,45 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
-#include "engine/physics/BulletMath.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "packages/vehicle/BulletVehicle.h"
 #include "packages/vehicle/Drivetrain.h"
 #include "packages/vehicle/VehicleWheel.h"
 
 namespace vehicle {
 
-using engine::ToBt;
-using engine::ToGlm;
-
 namespace {
 
 constexpr float kMsToKmh = 3.6f;
 constexpr float kTwoPi = 6.2831853f;
-// Bullet's raycast vehicle pushes along the wheel's forward as it works it out from the axle; with
-// our axle (-X) a positive force drives toward -Z and a positive steering value turns left, so both
-// are handed over negated.
-constexpr float kForwardSign = 1.0f;
-constexpr float kSteerSign = 1.0f;
 // Below this speed (m/s) resistances fade out, so they never push a vehicle at rest.
 constexpr float kStillSpeed = 0.5f;
 
-glm::vec3 ChassisAxis(const btRigidBody& chassis, int axis) {
-  return ToGlm(chassis.getCenterOfMassTransform().getBasis().getColumn(axis));
-}
+glm::vec3 Forward(const engine::Transform& t) { return t.rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 
 }  // namespace
-
-VehicleController::Simulation::Simulation() = default;
-VehicleController::Simulation::Simulation(const Simulation&) {}
-VehicleController::Simulation& VehicleController::Simulation::operator=(const Simulation&) { return *this; }
-VehicleController::Simulation::~Simulation() = default;
 
 // --- The player's vehicle ----------------------------------------------------------------
 
@@ -86,17 +70,19 @@ void VehicleController::Awake() {
 void VehicleController::OnEnable() {
   enabledFrame_ = time().frameCount();
   if (sim_.hook != 0) return;
-  sim_.hook =
-      engine().physics().bullet().AddStepHook([this](float s) { BeforeStep(s); }, [this](float s) { AfterStep(s); });
+  engine::PhysicsWorld::StepHooks hooks;
+  hooks.beforeWheels = [this](float s) { BeforeWheels(s); };
+  hooks.beforeMove = [this](float s) { BeforeMove(s); };
+  hooks.afterStep = [this](float s) { AfterStep(s); };
+  sim_.hook = engine().physics().AddStepHook(std::move(hooks));
 }
 
 void VehicleController::OnDisable() { Unhook(); }
 void VehicleController::OnDestroy() { Unhook(); }
 
 void VehicleController::Unhook() {
-  if (sim_.hook != 0) engine().physics().bullet().RemoveStepHook(sim_.hook);
+  if (sim_.hook != 0) engine().physics().RemoveStepHook(sim_.hook);
   sim_.hook = 0;
-  sim_.bullet.reset();
   sim_.active = false;
   sim_.bound = false;
 }
@@ -107,60 +93,41 @@ bool VehicleController::CollectWheels() {
   if (wheels.empty())
     for (VehicleWheel* w : gameObject().GetComponentsInChildren<VehicleWheel>(true)) wheels.emplace_back(w);
   sim_.wheels.clear();
-  const engine::Transform& self = transform();
-  const glm::quat inverse = glm::inverse(self.rotation());
   for (const auto& ref : wheels) {
     VehicleWheel* w = ref.Get();
-    if (w == nullptr || !w->isActiveAndEnabled()) continue;
-    if (!w->hasMount_) {
-      // Where the scene put the wheel is the top of its suspension.
-      w->mount_ = self.InverseTransformPoint(w->transform().position());
-      w->restRotation_ = inverse * w->transform().rotation();
-      w->hasMount_ = true;
-    }
-    sim_.wheels.push_back(w);
+    if (w != nullptr && w->isActiveAndEnabled()) sim_.wheels.push_back(w);
   }
   return !sim_.wheels.empty();
 }
 
-void VehicleController::BeforeStep(float seconds) {
+void VehicleController::BeforeWheels(float seconds) {
   sim_.active = false;
   sim_.bound = false;
   engine::Rigidbody* rb = body();
   if (rb == nullptr || !rb->isActiveAndEnabled() || !CollectWheels()) return;
-  engine::BulletWorld& world = engine().physics().bullet();
-  btRigidBody* chassis = world.BodyOf(*rb);
-  if (chassis == nullptr) return;
-  const int count = static_cast<int>(sim_.wheels.size());
-  if (!sim_.bullet) sim_.bullet = std::make_unique<BulletVehicle>(world.dynamics());
-  if (!sim_.bullet->BuiltFor(chassis, count)) sim_.bullet->Build(chassis, count);
   const VehicleControls c = EffectiveControls();
   appliedControls = c;
   controls.gear = GearRequest::None;  // carried out below, once
   BurnFuel(c.throttle, seconds);
   sim_.bound = true;
   // A held (kinematic) body is moved by the game, not by its wheels.
-  if (rb->isKinematic || chassis->getInvMass() <= 0.0f) return;
+  if (rb->isKinematic || rb->mass <= 0.0f) return;
   sim_.active = true;
-  // A parked bus must still answer its controls and its suspension (lowered at a stop): Bullet
-  // would put a resting body to sleep and then ignore the wheels' impulses.
-  chassis->activate(true);
-  SetUpWheels();
   ApplyControls(c, seconds);
-  sim_.bullet->raycast()->updateVehicle(seconds);
-  ApplyResistance(seconds);
 }
 
-void VehicleController::AfterStep(float seconds) {
-  if (!sim_.bound || !sim_.bullet) return;
+void VehicleController::BeforeMove(float seconds) {
+  // With this step's contact of the wheels, as the tyres meet the road.
+  if (sim_.active) ApplyResistance(seconds);
+}
+
+void VehicleController::AfterStep(float) {
+  if (!sim_.bound) return;
   // Held bodies too: a bus the game holds still reads 0 km/h.
-  const btRigidBody& chassis = *sim_.bullet->chassis();
-  const glm::vec3 velocity = ToGlm(chassis.getLinearVelocity());
-  forwardSpeed = glm::dot(velocity, ChassisAxis(chassis, 2));
+  const glm::vec3 velocity = body()->velocity();
+  forwardSpeed = glm::dot(velocity, Forward(transform()));
   speed = glm::length(velocity) * kMsToKmh;
-  if (!sim_.active) return;
-  ReadWheels(seconds);
-  PoseWheels();
+  if (sim_.active) PoseWheels();
 }
 
 VehicleControls VehicleController::EffectiveControls() const {
@@ -174,31 +141,6 @@ VehicleControls VehicleController::EffectiveControls() const {
   c.brake = std::clamp(c.brake, 0.0f, 1.0f);
   c.steer = std::clamp(c.steer, -1.0f, 1.0f);
   return c;
-}
-
-void VehicleController::SetUpWheels() {
-  btRaycastVehicle& raycast = *sim_.bullet->raycast();
-  const btRigidBody& chassis = *sim_.bullet->chassis();
-  const float mass = 1.0f / chassis.getInvMass();
-  const engine::Transform& self = transform();
-  // The chassis frame sits at the centre of mass, turned like the object.
-  const glm::vec3 com = glm::inverse(self.rotation()) * (ToGlm(chassis.getCenterOfMassPosition()) - self.position());
-  for (size_t i = 0; i < sim_.wheels.size(); ++i) {
-    const VehicleWheel& w = *sim_.wheels[i];
-    btWheelInfo& info = raycast.getWheelInfo(static_cast<int>(i));
-    const float travel = std::max(0.01f, w.suspensionDistance);
-    info.m_chassisConnectionPointCS = ToBt(w.mount_ - com);
-    info.m_suspensionRestLength1 = travel;
-    info.m_maxSuspensionTravelCm = travel * 100.0f;
-    info.m_wheelsRadius = w.EffectiveRadius();
-    // Bullet scales the spring and damper by the chassis mass.
-    info.m_suspensionStiffness = w.spring / mass;
-    info.m_wheelsDampingCompression = w.damper / mass;
-    info.m_wheelsDampingRelaxation = w.damper / mass;
-    info.m_frictionSlip = w.grip * (w.deflated ? 0.6f : 1.0f);
-    info.m_rollInfluence = rollInfluence;
-    info.m_maxSuspensionForce = w.maxSuspensionForce;
-  }
 }
 
 float VehicleController::DriveRadius() const {
@@ -249,56 +191,51 @@ void VehicleController::ApplyControls(const VehicleControls& c, float seconds) {
     braked += w->brake ? 1 : 0;
     held += w->handbrake ? 1 : 0;
   }
-  btRaycastVehicle& raycast = *sim_.bullet->raycast();
-  for (size_t i = 0; i < sim_.wheels.size(); ++i) {
-    const VehicleWheel& w = *sim_.wheels[i];
-    const int index = static_cast<int>(i);
+  for (VehicleWheel* w : sim_.wheels) {
     float brakeNewtons = 0.0f;
-    if (w.brake && braked > 0) brakeNewtons += c.brake * brakeForce / static_cast<float>(braked);
-    if (w.handbrake && held > 0 && c.handbrake) brakeNewtons += handbrakeForce / static_cast<float>(held);
-    // Bullet lets a driven wheel ignore its brake, so a braked wheel gets no drive.
-    const float drive = w.powered && powered > 0 && brakeNewtons <= 0.0f ? force / static_cast<float>(powered) : 0.0f;
-    raycast.applyEngineForce(kForwardSign * static_cast<float>(direction) * drive, index);
-    raycast.setBrake(brakeNewtons * seconds, index);  // Bullet takes the brake as an impulse per step
-    raycast.setSteeringValue(w.steer ? kSteerSign * glm::radians(sim_.steerAngle) : 0.0f, index);
+    if (w->brake && braked > 0) brakeNewtons += c.brake * brakeForce / static_cast<float>(braked);
+    if (w->handbrake && held > 0 && c.handbrake) brakeNewtons += handbrakeForce / static_cast<float>(held);
+    // A braked wheel gets no drive: the brake wins.
+    const float drive = w->powered && powered > 0 && brakeNewtons <= 0.0f ? force / static_cast<float>(powered) : 0.0f;
+    const float r = w->EffectiveRadius();
+    w->motorTorque = static_cast<float>(direction) * drive * r;
+    w->brakeTorque = brakeNewtons * r;
+    w->steerAngle = w->steer ? sim_.steerAngle : 0.0f;
+    w->rollInfluence = rollInfluence;
   }
 }
 
 void VehicleController::ApplyResistance(float seconds) {
-  btRigidBody& chassis = *sim_.bullet->chassis();
-  btRaycastVehicle& raycast = *sim_.bullet->raycast();
-  const float mass = 1.0f / chassis.getInvMass();
-  const glm::vec3 velocity = ToGlm(chassis.getLinearVelocity());
+  engine::Rigidbody& chassis = *body();
+  const float mass = chassis.mass;
+  const glm::vec3 velocity = chassis.velocity();
   const float v = glm::length(velocity);
   if (v > 1e-4f) {
     // Air drag, never more than stops the vehicle in one step.
     const float drag = 0.5f * airDensity * airDragArea * v * v;
     const float impulse = std::min(drag * seconds, v * mass);
-    chassis.applyCentralImpulse(ToBt(-velocity / v * impulse));
+    chassis.AddForce(-velocity / v * impulse, engine::ForceMode::Impulse);
   }
-  const glm::vec3 forward = ChassisAxis(chassis, 2);
+  const glm::vec3 forward = Forward(transform());
   const float g = std::fabs(engine().physics().gravity().y);
   int grounded = 0;
-  for (size_t i = 0; i < sim_.wheels.size(); ++i)
-    grounded += raycast.getWheelInfo(static_cast<int>(i)).m_raycastInfo.m_isInContact ? 1 : 0;
+  for (const VehicleWheel* w : sim_.wheels) grounded += w->isGrounded ? 1 : 0;
   if (grounded == 0) return;
   // Rolling resistance of the tyres on the ground, fading out at rest.
   const float vf = glm::dot(velocity, forward);
   const float fade = std::min(1.0f, std::fabs(vf) / kStillSpeed);
   const float share = static_cast<float>(grounded) / static_cast<float>(sim_.wheels.size());
   const float rolling = rollingResistance * mass * g * share * fade;
-  chassis.applyCentralImpulse(ToBt(-forward * std::copysign(std::min(rolling * seconds, std::fabs(vf) * mass), vf)));
+  chassis.AddForce(-forward * std::copysign(std::min(rolling * seconds, std::fabs(vf) * mass), vf),
+                   engine::ForceMode::Impulse);
   // A flat tyre drags at its own corner: the vehicle slows and turns toward that side.
-  const btVector3 com = chassis.getCenterOfMassPosition();
-  for (size_t i = 0; i < sim_.wheels.size(); ++i) {
-    const VehicleWheel& w = *sim_.wheels[i];
-    const btWheelInfo& info = raycast.getWheelInfo(static_cast<int>(i));
-    if (!w.deflated || !info.m_raycastInfo.m_isInContact) continue;
-    const btVector3 at = info.m_raycastInfo.m_contactPointWS - com;
-    const float along = glm::dot(ToGlm(chassis.getVelocityInLocalPoint(at)), forward);
-    const float load = std::min(info.m_wheelsSuspensionForce, info.m_maxSuspensionForce);
-    const float pull = w.deflatedRollingResistance * load * std::min(1.0f, std::fabs(along) / kStillSpeed);
-    chassis.applyImpulse(ToBt(-forward * std::copysign(pull * seconds, along)), at);
+  for (const VehicleWheel* w : sim_.wheels) {
+    if (!w->deflated || !w->isGrounded) continue;
+    const float along = glm::dot(chassis.GetPointVelocity(w->contactPoint), forward);
+    const float pull =
+        w->deflatedRollingResistance * w->suspensionForce * std::min(1.0f, std::fabs(along) / kStillSpeed);
+    chassis.AddForceAtPosition(-forward * std::copysign(pull * seconds, along), w->contactPoint,
+                               engine::ForceMode::Impulse);
   }
 }
 
@@ -307,51 +244,58 @@ void VehicleController::BurnFuel(float throttle, float seconds) {
   fuelTank = std::max(0.0f, fuelTank - (idleFuelPerSecond + fuelPerSecondAtFullThrottle * throttle) * seconds);
 }
 
-void VehicleController::ReadWheels(float seconds) {
-  const btRigidBody& chassis = *sim_.bullet->chassis();
-  const btRaycastVehicle& raycast = *sim_.bullet->raycast();
-  const btVector3 com = chassis.getCenterOfMassPosition();
-  const glm::vec3 forward = ChassisAxis(chassis, 2);
-  const glm::vec3 right = ChassisAxis(chassis, 0);
-  for (size_t i = 0; i < sim_.wheels.size(); ++i) {
-    VehicleWheel& w = *sim_.wheels[i];
-    const btWheelInfo& info = raycast.getWheelInfo(static_cast<int>(i));
-    w.isGrounded = info.m_raycastInfo.m_isInContact;
-    w.compression = std::max(0.0f, info.getSuspensionRestLength() - info.m_raycastInfo.m_suspensionLength);
-    w.suspensionForce = w.isGrounded ? std::min(info.m_wheelsSuspensionForce, info.m_maxSuspensionForce) : 0.0f;
-    w.steerAngle = w.steer ? sim_.steerAngle : 0.0f;
-    w.contactPoint = ToGlm(info.m_raycastInfo.m_contactPointWS);
-    if (w.isGrounded) {
-      // The tyre rolls with the road under it.
-      const float a = glm::radians(w.steerAngle);
-      const glm::vec3 heading = forward * std::cos(a) + right * std::sin(a);
-      const float along =
-          glm::dot(ToGlm(chassis.getVelocityInLocalPoint(info.m_raycastInfo.m_contactPointWS - com)), heading);
-      w.spinSpeed_ = along / w.EffectiveRadius();
-    } else {
-      w.spinSpeed_ *= 0.99f;
-    }
-    w.spin_ = std::fmod(w.spin_ + w.spinSpeed_ * seconds, kTwoPi);
-    w.rpm = w.spinSpeed_ * 60.0f / kTwoPi;
-  }
-}
-
 void VehicleController::PoseWheels() {
-  const btRaycastVehicle& raycast = *sim_.bullet->raycast();
   const engine::Transform& self = transform();
   const glm::vec3 position = self.position();
   const glm::quat rotation = self.rotation();
-  for (size_t i = 0; i < sim_.wheels.size(); ++i) {
-    VehicleWheel& w = *sim_.wheels[i];
-    const btWheelInfo& info = raycast.getWheelInfo(static_cast<int>(i));
-    // In the vehicle's space: down the suspension, turned by the steering, spun about the axle.
-    const glm::vec3 local = w.mount_ - glm::vec3(0.0f, info.m_raycastInfo.m_suspensionLength, 0.0f);
-    const glm::quat turn = w.restRotation_ * glm::angleAxis(glm::radians(w.steerAngle), glm::vec3(0, 1, 0)) *
-                           glm::angleAxis(w.spin_, glm::vec3(1, 0, 0));
+  for (VehicleWheel* w : sim_.wheels) {
     // Placed against the vehicle's pose before this step's write-back, so it moves along with it.
-    w.transform().SetPosition(position + rotation * local);
-    w.transform().SetRotation(rotation * turn);
+    w->transform().SetPosition(position + rotation * w->localPosition());
+    w->transform().SetRotation(rotation * w->localRotation());
   }
+}
+
+void VehicleController::Register(engine::Registry& registry) {
+  using V = VehicleController;
+  registry.Add<V>("VehicleController")
+      .Field("engineRunning", &V::engineRunning)
+      .Field("canControl", &V::canControl)
+      .Field("speed", &V::speed)
+      .Field("maxspeed", &V::maxspeed)
+      .Field("fuelTank", &V::fuelTank)
+      .Field("fuelCapacity", &V::fuelCapacity)
+      .Field("wheels", &V::wheels)
+      .Field("maxEngineTorque", &V::maxEngineTorque)
+      .Field("maxEnginePower", &V::maxEnginePower)
+      .Field("idleRpm", &V::idleRpm)
+      .Field("peakTorqueRpm", &V::peakTorqueRpm)
+      .Field("maxEngineRpm", &V::maxEngineRpm)
+      .Field("engineBraking", &V::engineBraking)
+      .Field("gearbox", &V::gearbox)
+      .Field("gearRatios", &V::gearRatios)
+      .Field("reverseRatio", &V::reverseRatio)
+      .Field("finalDrive", &V::finalDrive)
+      .Field("shiftUpRpm", &V::shiftUpRpm)
+      .Field("shiftDownRpm", &V::shiftDownRpm)
+      .Field("shiftTime", &V::shiftTime)
+      .Field("currentGear", &V::currentGear)
+      .Field("neutral", &V::neutral)
+      .Field("airDragArea", &V::airDragArea)
+      .Field("rollingResistance", &V::rollingResistance)
+      .Field("airDensity", &V::airDensity)
+      .Field("brakeForce", &V::brakeForce)
+      .Field("handbrakeForce", &V::handbrakeForce)
+      .Field("maxSteerAngle", &V::maxSteerAngle)
+      .Field("highSpeedSteerAngle", &V::highSpeedSteerAngle)
+      .Field("highSpeedSteerSpeed", &V::highSpeedSteerSpeed)
+      .Field("steerSpeed", &V::steerSpeed)
+      .Field("fuelPerSecondAtFullThrottle", &V::fuelPerSecondAtFullThrottle)
+      .Field("idleFuelPerSecond", &V::idleFuelPerSecond)
+      .Field("centerOfMass", &V::centerOfMass)
+      .Field("rollInfluence", &V::rollInfluence)
+      .Op("ShiftTo", &V::ShiftTo)
+      .Op("MakeActivePlayer", &V::MakeActivePlayer)
+      .Op("Refuel", &V::Refuel);
 }
 
 }  // namespace vehicle

@@ -1,8 +1,10 @@
 #pragma once
 // A drivable road vehicle on the physics engine: the object's Rigidbody is the chassis, the
 // colliders on the object and its children are its shape, and the VehicleWheel objects below it
-// are raycast wheels (a ray from each mount finds the road; spring, damper and tyre forces act on
-// the chassis there). Tuned by default for a 12 m city bus of about 13 t on four or six wheels.
+// are its wheel colliders (a ray from each mount finds the road; spring, damper and tyre forces
+// act on the chassis there). The vehicle turns the driver's controls into the wheels' motor and
+// brake torque and steer angle, and adds what the wheels do not: air drag, rolling resistance and
+// the drag of a flat tyre. Tuned by default for a 12 m city bus of about 13 t on four or six wheels.
 //
 // The drive: an engine with a torque curve and a power limit, an automatic or semi-automatic
 // gearbox with reverse and neutral, air drag and rolling resistance, brakes and a hand brake,
@@ -15,7 +17,6 @@
 // Forward is the object's +Z, right +X, up +Y.
 
 #include <glm/glm.hpp>
-#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,13 +24,13 @@
 #include "packages/vehicle/VehicleControls.h"
 
 namespace engine {
+class Registry;
 class Rigidbody;
 class World;
 }  // namespace engine
 
 namespace vehicle {
 
-class BulletVehicle;
 class VehicleWheel;
 
 enum class GearboxMode {
@@ -101,6 +102,7 @@ class VehicleController : public engine::Component {
   // Centre of mass in the object's space (metres): low, so the bus leans in bends but stays up.
   glm::vec3 centerOfMass{0.0f, 0.8f, 0.0f};
   // How much of the tyres' side force tips the body (0 none, 1 all): the bus leans, no more.
+  // Given to every wheel each step.
   float rollInfluence = 0.25f;
 
   // --- State (read only, written each step) ---
@@ -138,31 +140,30 @@ class VehicleController : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  static void Register(engine::Registry& registry);
+
  private:
-  // The Bullet side; a copy of the component (Instantiate) starts without one.
+  // The per-step side; a copy of the component (Instantiate) starts without a hook.
   struct Simulation {
-    Simulation();
-    Simulation(const Simulation&);
-    Simulation& operator=(const Simulation&);
-    ~Simulation();
-    std::unique_ptr<BulletVehicle> bullet;
+    Simulation() = default;
+    Simulation(const Simulation&) {}
+    Simulation& operator=(const Simulation&) { return *this; }
     std::vector<VehicleWheel*> wheels;  // the live wheels this step, in `wheels` order
     int hook = 0;
-    bool bound = false;       // has a Bullet chassis and wheels this step
-    bool active = false;      // and is simulated by them (not kinematic)
+    bool bound = false;       // has a simulated chassis and wheels this step
+    bool active = false;      // and is moved by them (not kinematic)
     float steerAngle = 0.0f;  // degrees the steered wheels stand at
     float shiftTimer = 0.0f;  // seconds left of a gear change
   };
 
-  void BeforeStep(float seconds);
+  void BeforeWheels(float seconds);
+  void BeforeMove(float seconds);
   void AfterStep(float seconds);
   bool CollectWheels();
-  void SetUpWheels();
   VehicleControls EffectiveControls() const;
   void ApplyControls(const VehicleControls& c, float seconds);
   void ApplyResistance(float seconds);
   void BurnFuel(float throttle, float seconds);
-  void ReadWheels(float seconds);
   void PoseWheels();
   void Unhook();
   float DriveRadius() const;

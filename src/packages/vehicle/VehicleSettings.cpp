@@ -1,6 +1,7 @@
 #include "packages/vehicle/VehicleSettings.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
 #include "engine/core/World.h"
 
 namespace vehicle {
@@ -25,6 +26,16 @@ bool VehicleSettings::ApplyControlType(engine::World& world, std::string_view co
   if (!mode) return false;
   SetInputMode(world, *mode);
   return true;
+}
+
+void VehicleSettings::Register(engine::Registry& registry) {
+  registry.Add<VehicleSettings>("VehicleSettings")
+      .Field("inputMode", &VehicleSettings::inputMode)
+      .Field("steerSensitivity", &VehicleSettings::steerSensitivity)
+      .Field("steerGravity", &VehicleSettings::steerGravity)
+      .Field("tiltForFullLock", &VehicleSettings::tiltForFullLock)
+      .Field("tiltDeadZone", &VehicleSettings::tiltDeadZone)
+      .Op("UseInputMode", &VehicleSettings::UseInputMode);
 }
 
 }  // namespace vehicle

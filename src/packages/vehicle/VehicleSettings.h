@@ -13,6 +13,10 @@ namespace engine {
 class World;
 }
 
+namespace engine {
+class Registry;
+}
+
 namespace vehicle {
 
 class VehicleSettings : public engine::Component {
@@ -39,6 +43,8 @@ class VehicleSettings : public engine::Component {
   // Applies a control type name ("ButtonControl", "SteeringControl", "Gyro"); returns false and
   // changes nothing for any other text.
   static bool ApplyControlType(engine::World& world, std::string_view controlType);
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace vehicle

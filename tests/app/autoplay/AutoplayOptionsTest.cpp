@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,22 @@ TEST(AutoplayOptions, AnUnknownNameOrAConflictingOptionIsABadCommandLine) {
     EXPECT_EQ(*parsed.exitCode, 2) << c.message;
     EXPECT_TRUE(parsed.messageIsError);
     EXPECT_NE(parsed.message.find(c.message), std::string::npos) << parsed.message;
+  }
+}
+
+TEST(AutoplayOptions, ListPrintsEveryAutoplayScriptByTheNameItRunsAs) {
+  const auto parsed = Parse({"--autoplay", "list"});
+  ASSERT_TRUE(parsed.exitCode);
+  EXPECT_EQ(*parsed.exitCode, 0);
+  EXPECT_FALSE(parsed.messageIsError);
+  // One name a line, each a script under content/autoplay that --autoplay accepts.
+  std::vector<std::string> names;
+  size_t from = 0;
+  for (size_t end; (end = parsed.message.find('\n', from)) != std::string::npos; from = end + 1)
+    names.push_back(parsed.message.substr(from, end - from));
+  EXPECT_NE(std::find(names.begin(), names.end(), "career"), names.end()) << parsed.message;
+  for (const std::string& name : names) {
+    const auto run = Parse({"--headless", "--autoplay", name});
+    EXPECT_FALSE(run.exitCode) << name << ": " << run.message;
   }
 }

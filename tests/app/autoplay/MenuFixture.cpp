@@ -1,8 +1,8 @@
 #include "app/autoplay/MenuFixture.h"
 
+#include <array>
 #include <memory>
 
-#include "app/autoplay/CareerPick.h"
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -13,6 +13,9 @@
 namespace autoplay_test {
 
 namespace {
+
+// The map's station buttons, by station id, as the career script names them.
+constexpr std::array<const char*, 4> kStations{"Dubai", "AbuDhabi", "Sharjah", "Ajman"};
 
 // Stands for the menu's manager when the game has not registered one.
 struct MenuManagerStandIn : engine::Component {};
@@ -59,11 +62,10 @@ void AddMenu(engine::Engine& engine, MenuFaults faults) {
     play.interactable = false;
     if (faults.loadsLevel) play.onClick.AddListener([&e] { e.scenes().LoadScene("CarrerMode"); });
     engine::GameObject& stations = Child(w, Child(w, map, "Map"), "Stations");
-    for (int id = 0; id < app::CareerPick::kDepartures; ++id) {
-      const std::string name(app::CareerPick::StationKey(id));
-      auto& button = Child(w, stations, name.c_str()).AddComponent<engine::Button>();
+    for (int id = 0; id < static_cast<int>(kStations.size()); ++id) {
+      auto& button = Child(w, stations, kStations[static_cast<size_t>(id)]).AddComponent<engine::Button>();
       engine::Ref<engine::Button> playRef(&play);
-      const int picks = (id + faults.stationOffset) % app::CareerPick::kDepartures;
+      const int picks = (id + faults.stationOffset) % static_cast<int>(kStations.size());
       const bool pressable = !faults.mapNeverPressable;
       button.onClick.AddListener([playRef, picks, pressable] {
         game::SaveData::Instance->sat1 = picks;

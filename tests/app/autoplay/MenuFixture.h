@@ -1,6 +1,7 @@
 #pragma once
-// A tiny main menu built in code with the object paths the career autoplay taps, for tests of its
-// menu steps. The buttons do what the real menu's do, by plain click actions:
+// A tiny main menu built in code with the object paths the career script
+// (content/autoplay/career.script) taps, for tests of its menu steps. The buttons do what the real menu's do, by plain
+// click actions:
 //
 //   MenuManager                      the component registered as MainMenuManager
 //   Canvas/MainMenuPanel/PlayBtn     -> hides the panel, shows the mode selection

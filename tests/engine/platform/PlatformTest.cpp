@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
@@ -86,6 +87,26 @@ TEST(KeyValueStore, KeepsIntegersAcrossSessionsAndShrugsOffADamagedFile) {
   KeyValueStore damaged(data, log);
   EXPECT_EQ(damaged.GetInt("RaceModeEnv", 3), 3);
   EXPECT_TRUE(log.Contains("damaged"));
+}
+
+TEST(DeviceQuality, ThePlayersLevelSurvivesARestartAndABadStoredOneIsClamped) {
+  testing_support::TempFolder folder;
+  const EngineConfig config = testing_support::TestConfig(folder.path());
+  {
+    Engine first(config);
+    EXPECT_EQ(first.device().qualityLevel, 2) << "high until the player chooses";
+    first.device().SetQualityLevel(0, first.prefs());
+    EXPECT_EQ(first.device().qualityLevel, 0);
+  }
+  {
+    Engine second(config);
+    EXPECT_EQ(second.device().qualityLevel, 0) << "the choice is read back at start";
+    second.device().SetQualityLevel(7, second.prefs());
+    EXPECT_EQ(second.device().qualityLevel, 2) << "past high is high";
+  }
+  std::ofstream(folder.path() + "/settings.json") << R"({"QualityLevel": -4})";
+  Engine edited(config);
+  EXPECT_EQ(edited.device().qualityLevel, 0) << "a hand-edited value is kept within the levels";
 }
 
 TEST(DeviceWebAddresses, OnlyHttpAndHttpsReachTheOpener) {

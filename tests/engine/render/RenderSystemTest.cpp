@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -55,6 +56,43 @@ TEST(RenderSystem, AFrameHoldsWhatIsEnabledActiveAndDrawable) {
   EXPECT_EQ(counts.lastFrame().cameras, 2);
   EXPECT_EQ(counts.lastFrame().lines, 1);
   EXPECT_EQ(counts.lastFrame().lights, 1);
+}
+
+TEST(RenderSystem, EachFrameCarriesTheDevicesQualityLevelAndResolutionScale) {
+  struct Case {
+    const char* name;
+    int level;
+    float scale;
+    float expectedScale;
+    bool shadows;
+    bool shortView;  // a draw distance that cuts the cameras and the fog
+  };
+  const Case cases[] = {
+      {"low", 0, 0.75f, 0.75f, false, true},
+      {"medium", 1, 0.85f, 0.85f, true, true},
+      {"high", 2, 1.0f, 1.0f, true, false},
+      {"a big device's preset past high", 5, 1.0f, 1.0f, true, false},
+      {"below low", -1, 1.0f, 1.0f, false, true},
+      {"a scale too small for anything to read", 2, 0.05f, 0.25f, true, false},
+      {"a scale past the window", 2, 3.0f, 1.0f, true, false},
+  };
+  testing_support::TestEngine e;
+  RenderSystem render(*e);
+  float lowDistance = 0.0f, mediumDistance = 0.0f;
+  int mediumMap = 0, highMap = 0;
+  for (const Case& c : cases) {
+    e->device().qualityLevel = c.level;
+    e->device().resolutionScale = c.scale;
+    const RenderSettings s = render.Collect().settings;
+    EXPECT_FLOAT_EQ(s.resolutionScale, c.expectedScale) << c.name;
+    EXPECT_EQ(s.shadowMapSize > 0, c.shadows) << c.name;
+    EXPECT_EQ(s.drawDistance > 0.0f, c.shortView) << c.name;
+    if (c.level == 0) lowDistance = s.drawDistance;
+    if (c.level == 1) mediumDistance = s.drawDistance, mediumMap = s.shadowMapSize;
+    if (c.level == 2) highMap = s.shadowMapSize;
+  }
+  EXPECT_LT(lowDistance, mediumDistance) << "low sees least far";
+  EXPECT_LT(mediumMap, highMap) << "medium has coarser shadows than high";
 }
 
 TEST(RenderRegistration, RenderComponentsTakeTheirSceneFields) {

@@ -131,7 +131,8 @@ TEST(KitModels, DoorsFillTheBodySideAndWheelsTouchTheGroundAtTheirAxles) {
       const MeshPart* part = model.Find(name);
       ASSERT_NE(part, nullptr);
       const Bounds d = model.ModelBounds(name);
-      EXPECT_NEAR(d.max.x, body.max.x, 0.05f) << "door off the right side";
+      // The kit faces -z, so in the engine's left-handed axes the bus's right side is -x.
+      EXPECT_NEAR(d.min.x, body.min.x, 0.05f) << "door off the right side";
       EXPECT_GE(d.min.y, body.min.y);
       EXPECT_LE(d.max.y, body.max.y);
       EXPECT_GE(d.min.z, body.min.z);
@@ -143,6 +144,10 @@ TEST(KitModels, DoorsFillTheBodySideAndWheelsTouchTheGroundAtTheirAxles) {
       doors.push_back(d);
     }
     EXPECT_LT(doors[0].max.z, doors[1].min.z) << "doors overlap";
+    // Left-hand drive for a road that keeps right: the driver and the left lamps on +x.
+    EXPECT_GT(model.ModelBounds("DriverSeat").Centre().x, 0.3f) << "the driver sits across from the doors";
+    EXPECT_GT(model.ModelBounds("IndicatorFrontLeft").Centre().x, 1.0f);
+    EXPECT_GT(model.ModelBounds("IndicatorRearLeft").Centre().x, 1.0f);
   }
 }
 

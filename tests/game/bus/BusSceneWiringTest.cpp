@@ -122,8 +122,8 @@ TEST(BusSceneWiring, DoorAnimatorsWithoutAControllerSwingAsBusDoors) {
   ASSERT_TRUE(s.errors.empty()) << Describe(s.errors);
   s.On<game::myController>("Bus")->OpenDoor();
   s.te->RunSeconds(1.5, 1.0f / 60.0f);
-  for (const char* leaf : {"Bus/FrontDoor", "Bus/MiddleDoor"})
-    EXPECT_NEAR(s.te->world().FindByPath(leaf)->transform().localEulerAngles().y, game::BusDoorAnimation::kOpenAngle,
-                0.01f)
-        << leaf;
+  for (const char* leaf : {"Bus/FrontDoor", "Bus/MiddleDoor"}) {
+    const float y = s.te->world().FindByPath(leaf)->transform().localEulerAngles().y;
+    EXPECT_NEAR(y > 180.0f ? y - 360.0f : y, game::BusDoorAnimation::kOpenAngle, 0.01f) << leaf;
+  }
 }

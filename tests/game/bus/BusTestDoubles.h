@@ -5,11 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/bus/CabinWheelMenu.h"
 #include "game/bus/PassengerComplaints.h"
 #include "game/bus/TireChangeDrill.h"
 #include "game/bus/TireChangeJack.h"
 #include "game/bus/TireChangeZone.h"
-#include "game/level/CabinWheelMenu.h"
 
 namespace bus_test {
 

@@ -66,15 +66,15 @@ TEST(myControllerDoors, LeavesSwingOutwardOverTheSwingTimeAndBackOnClose) {
   BusWorld s;
   s.controller->OpenDoor();
   s.RunFor(BusDoorAnimation::kSwingSeconds / 2);
-  const float halfway = Swing(*s.frontDoor);
-  EXPECT_GT(halfway, 10.0f);
-  EXPECT_LT(halfway, BusDoorAnimation::kOpenAngle - 10.0f);
+  const float halfway = Swing(*s.frontDoor) / BusDoorAnimation::kOpenAngle;  // share of the swing done
+  EXPECT_GT(halfway, 0.1f);
+  EXPECT_LT(halfway, 0.9f);
   s.RunFor(1.0);
   EXPECT_NEAR(Swing(*s.frontDoor), BusDoorAnimation::kOpenAngle, 0.01f);
-  // The bus's doors are on its right (+X), each leaf hinged at its front edge and running back
-  // (+Z) from it: open, the leaf's free edge stands out to the right.
+  // In the bus model's space (its front is -Z) the bus's right, where the doors are, is -X; each
+  // leaf is hinged at its front edge and runs back (+Z) from it: open, its free edge stands out to -X.
   const glm::vec3 freeEdge = s.frontDoor->transform().localRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
-  EXPECT_GT(freeEdge.x, 0.99f);
+  EXPECT_LT(freeEdge.x, -0.99f);
   s.controller->CloseDoor();
   s.RunFor(1.0);
   EXPECT_NEAR(Swing(*s.frontDoor), 0.0f, 0.01f);
@@ -103,14 +103,14 @@ TEST(myControllerDoors, ACloseDuringTheOpeningSwingLetsItFinishAndThenClosesWith
   s.RunFor(0.2);
   s.controller->CloseDoor();
   // No frame turns the leaf further than a swing's steady pace.
-  const float pace = BusDoorAnimation::kOpenAngle / BusDoorAnimation::kSwingSeconds * bus_test::kFrame;
+  const float pace = std::abs(BusDoorAnimation::kOpenAngle) / BusDoorAnimation::kSwingSeconds * bus_test::kFrame;
   float last = Swing(*s.frontDoor);
   float widest = last;
   for (int frame = 0; frame < 180; ++frame) {
     s.Frames(1);
     const float now = Swing(*s.frontDoor);
     EXPECT_LE(std::abs(now - last), pace * 1.05f) << "frame " << frame;
-    widest = std::max(widest, now);
+    if (std::abs(now) > std::abs(widest)) widest = now;
     last = now;
   }
   EXPECT_NEAR(widest, BusDoorAnimation::kOpenAngle, 0.01f);

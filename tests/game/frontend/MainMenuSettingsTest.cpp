@@ -1,10 +1,12 @@
-// The menu's settings: sound and music on the one master volume, the quality label, the control
-// type selector, outside links.
+// The menu's settings: sound and music on the one master volume, the rendering quality, the
+// control type selector, outside links.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Registry.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/frontend/MenuTestScene.h"
 #include "packages/vehicle/VehicleSettings.h"
 
@@ -51,7 +53,7 @@ TEST_F(MenuSettings, SoundOnAfterMusicOffTurnsTheMasterVolumeBackOn) {
   EXPECT_FALSE(Menu().music);  // the music switch keeps its own state
 }
 
-TEST_F(MenuSettings, TheQualityLabelStepsAndWrapsAtBothEnds) {
+TEST_F(MenuSettings, TheQualityStepsAndWrapsAtBothEnds) {
   struct Case {
     int from;
     int step;
@@ -66,17 +68,27 @@ TEST_F(MenuSettings, TheQualityLabelStepsAndWrapsAtBothEnds) {
     Menu().ChangeQuality(c.step);
     EXPECT_EQ(Menu().currentQuality, c.to);
     EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), c.label);
+    EXPECT_EQ(te->device().qualityLevel, c.to) << "the renderer draws at the level shown";
   }
 }
 
-TEST_F(MenuSettings, PreAndNextStepTheQualityLabelOnly) {
-  const int levelBefore = te->device().qualityLevel;
+TEST_F(MenuSettings, PreAndNextSetTheRenderingQualityAndKeepItForTheNextStart) {
+  const auto kept = [&] { return te->prefs().GetInt(engine::Device::kQualityLevelKey, -1); };
+  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "HIGH")
+      << "the selector opens on the level the game runs at, not on the scene's first label";
+  EXPECT_EQ(kept(), -1) << "nothing is kept before the player chooses";
   Menu().Pre("Quality");
-  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "HIGH");
-  Menu().Next("Quality");
-  Menu().Next("Quality");
   EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "MEDIUM");
-  EXPECT_EQ(te->device().qualityLevel, levelBefore);
+  EXPECT_EQ(te->device().qualityLevel, 1);
+  EXPECT_EQ(kept(), 1);
+  Menu().Next("Quality");
+  Menu().Next("Quality");
+  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "LOW");
+  EXPECT_EQ(te->device().qualityLevel, 0);
+  EXPECT_EQ(kept(), 0);
+
+  StartMenu();
+  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "LOW") << "the menu opened again shows the choice";
 }
 
 TEST_F(MenuSettings, EachKnownControlTypeSetsItsInputModeAndIsStored) {
@@ -188,12 +200,13 @@ TEST_F(MenuSettings, OperationsWithArgumentsAreCalledByTheirNames) {
   call("AddCurrency", {40});
   call("DetuctCurrencey", {15});
   EXPECT_EQ(Reloaded().UserCoins, coins + 25);
+  // From HIGH, the level the selector opens on.
   call("ChangeQuality", {1});
-  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "MEDIUM");
+  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "LOW");
   call("Next", {"Quality"});
   call("Pre", {"Quality"});
   call("Next", {"Quality"});
-  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "HIGH");
+  EXPECT_EQ(TextAt("Canvas/SettingsPanel/QualityLabel"), "MEDIUM");
   call("CheckControls", {2});
   EXPECT_EQ(Menu().currentControl, "Gyro");
   call("ChangeControl", {"ButtonControl"});

@@ -1,7 +1,7 @@
 #pragma once
 // A career level for tests: the TestLevel scene plus, built in code, four stations (bus start pose,
 // roads, waiting passengers, departure marker, arrival bay), two mission levels, the twelve route
-// instruction objects and a job board whose rows carry TakeJob buttons. They are handed to a
+// instruction objects, a job board whose rows carry TakeJob buttons and the intro banner's title. They are handed to a
 // GameplayCarrerMode that joins the level controller's object the way the scene loader adds it:
 // fields bound first, then the creation step.
 
@@ -60,6 +60,8 @@ class CareerLevel : public LevelScene {
     for (int i = 0; i < options.instructions; ++i)
       instructions.push_back(&Make("Instruction" + std::to_string(i), &instructionRoot, false));
     BuildBoard(options);
+    introTitle = &Make("IntroTitle", At("Canvas")).AddComponent<engine::Text>();
+    introTitle->text = "BUS STATION";
     AttachCareer();
   }
 
@@ -92,6 +94,7 @@ class CareerLevel : public LevelScene {
   std::vector<game::StationsData*> missions;
   std::vector<engine::GameObject*> instructions;
   std::vector<game::Routes*> rows;
+  engine::Text* introTitle = nullptr;
 
  private:
   engine::GameObject& Make(const std::string& name, engine::GameObject* parent, bool active = true) {
@@ -163,6 +166,7 @@ class CareerLevel : public LevelScene {
     for (game::Routes* row : rows) script->route.emplace_back(row);
     script->stationNames = kRouteNames;
     script->buses = {At("Buses/Bus0"), At("Buses/Bus1")};
+    script->introTitle = introTitle;
     At("GameController")->Attach(script);
     career = script.get();
   }

@@ -9,7 +9,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "game/ads/admanager.h"
+#include "game/bus/PlayerBus.h"
 #include "game/bus/myController.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SoundManager.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/LevelTestScene.h"
@@ -179,12 +181,28 @@ TEST_F(LevelFlowStartUp, AReloadedLevelTakesOverTheInstanceFromTheDestroyedContr
   StartLevel();
   GameHandler* first = &Handler();
   EXPECT_EQ(GameHandler::Instance.Get(), first);
+  EXPECT_EQ(game::LevelLink::Find<GameHandler>(te->world()), first);
   Handler().Restart();
   te.Frames(2);
   EXPECT_EQ(te->scenes().loadCount(), 2);
   ASSERT_TRUE(GameHandler::Instance);
   EXPECT_EQ(GameHandler::Instance.Get(), &Handler());
+  // The bus and the stops find the new controller too.
+  EXPECT_EQ(game::LevelLink::Find<GameHandler>(te->world()), &Handler());
   EXPECT_LT(Handler().GameTime, 0.1f);  // a fresh controller with fresh values
+}
+
+TEST_F(LevelFlowStartUp, TheLevelIsLinkedForTheBusAndTheStopsAsItLoadsBeforeItStarts) {
+  LoadLevel();  // built and woken; no Start has run
+  EXPECT_EQ(game::LevelLink::Object(te->world()), &Handler().gameObject());
+  const auto* bus = game::LevelLink::Find<game::PlayerBus>(te->world());
+  ASSERT_NE(bus, nullptr);
+  EXPECT_EQ(bus->busObject(), nullptr);
+  // The bus the start-up activates is seen at once, through the same side.
+  te.Frames(1);
+  ASSERT_NE(Handler().currentBus.Get(), nullptr);
+  EXPECT_EQ(bus->busObject(), Handler().currentBus.Get());
+  EXPECT_EQ(bus->busController(), Handler().currentBusController.Get());
 }
 
 TEST_F(LevelFlowStartUp, TheClockCountsFromTheStartAndStopsAtTheEndOfTheLevelUntilActiveAgain) {

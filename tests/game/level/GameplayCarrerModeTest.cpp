@@ -60,7 +60,8 @@ struct StartCase {
   const char* name;
   const char* mode;
   int sat1;
-  int mission;  // -1 in the career
+  int mission;        // -1 in the career
+  const char* title;  // of the intro banner from the creation step on
 };
 
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
@@ -84,6 +85,7 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   if (!mission) start.DestinationPoint->SetActive(true);
 
   EXPECT_EQ(career->MissionMode, mission);
+  EXPECT_EQ(introTitle->text, c.title) << "the banner names the departure before it is first shown";
   if (mission) {
     EXPECT_EQ(career->missionModeCurrentLevel, c.mission);
     EXPECT_TRUE(start.Station->activeSelf()) << "the mission's level is switched on at creation";
@@ -123,12 +125,17 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameplayCarrerModeStarts, GameplayCarrerModeStart,
-    ::testing::Values(StartCase{"CareerDubai", "Carrer", 0, -1}, StartCase{"CareerAbuDhabi", "Carrer", 1, -1},
-                      StartCase{"CareerSharjah", "Carrer", 2, -1}, StartCase{"CareerAjman", "Carrer", 3, -1},
-                      StartCase{"FirstMission", "MissionMode", 0, 0}, StartCase{"SecondMission", "MissionMode", 3, 1}),
-    [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(GameplayCarrerModeStarts, GameplayCarrerModeStart,
+                         ::testing::Values(StartCase{"CareerDubai", "Carrer", 0, -1, "DUBAI BUS STATION"},
+                                           StartCase{"CareerAbuDhabi", "Carrer", 1, -1, "ABU DHABI BUS STATION"},
+                                           // Named in mixed case on the board, in capitals on the banner.
+                                           StartCase{"CareerSharjah", "Carrer", 2, -1, "SHARJAH BUS STATION"},
+                                           StartCase{"CareerAjman", "Carrer", 3, -1, "AJMAN BUS STATION"},
+                                           StartCase{"FirstMission", "MissionMode", 0, 0, "BUS STATION"},
+                                           StartCase{"SecondMission", "MissionMode", 3, 1, "BUS STATION"}),
+                         [](const ::testing::TestParamInfo<StartCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(GameplayCarrerModeLevel, CreationHandsTheControllerTheSavedBusBeforeTheControllerStarts) {
   Record().currentBus = 1;
@@ -153,6 +160,7 @@ TEST_F(GameplayCarrerModeLevel, ADepartureOrMissionPastTheListsSetsUpNothing) {
   Record().sat1 = 4;
   Record().currentPath = "SharjahAjman";
   BuildCareer();
+  EXPECT_EQ(introTitle->text, "BUS STATION") << "the banner keeps its own words";
   te.Frames(1);
   RunUntil(0.3);
   for (game::StationsData* station : stations) EXPECT_FALSE(station->Paths[0]->activeSelf());

@@ -8,6 +8,8 @@ struct GlFrameStats {
   int triangles = 0;    // of the 3D meshes, shadow pass excluded
   int uiItems = 0;      // UI images and texts drawn
   float drawMs = 0.0f;  // CPU time spent issuing the frame, milliseconds
+  int sceneWidth = 0;   // pixels the 3D view was drawn at, before stretching to the window
+  int sceneHeight = 0;
 };
 
 }  // namespace engine::gl

@@ -37,9 +37,9 @@ void GlRenderBackend::ReleaseSceneTarget() {
 }
 
 // Makes (or remakes after a resize) the smaller framebuffer the 3D view is drawn into.
-void GlRenderBackend::PrepareSceneTarget() {
-  const int w = std::max(1, static_cast<int>(std::lround(width_ * renderScale_)));
-  const int h = std::max(1, static_cast<int>(std::lround(height_ * renderScale_)));
+void GlRenderBackend::PrepareSceneTarget(float scale) {
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
   if (sceneFramebuffer_ != 0 && w == sceneWidth_ && h == sceneHeight_) return;
   ReleaseSceneTarget();
   glGenFramebuffers(1, &sceneFramebuffer_);
@@ -62,11 +62,15 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   stats_ = GlFrameStats{};
   if (frame.screenWidth > 0 && frame.screenHeight > 0) SetSurfaceSize(frame.screenWidth, frame.screenHeight);
 
-  const bool scaled = renderScale_ < 0.999f;
+  // The machine's cut (--render-scale) and the quality setting's both apply.
+  const float scale = std::clamp(renderScale_ * frame.settings.resolutionScale, 0.25f, 1.0f);
+  const bool scaled = scale < 0.999f;
   if (scaled) {
-    PrepareSceneTarget();
+    PrepareSceneTarget(scale);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
     scene_.Draw(frame, sceneWidth_, sceneHeight_, stats_);
+    stats_.sceneWidth = sceneWidth_;
+    stats_.sceneHeight = sceneHeight_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -74,6 +78,8 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     scene_.Draw(frame, width_, height_, stats_);
+    stats_.sceneWidth = width_;
+    stats_.sceneHeight = height_;
   }
   glViewport(0, 0, width_, height_);
   ui_.Draw(frame.ui, width_, height_, 1.0f, stats_);

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing backend of windowed and offscreen runs, on OpenGL ES 3.0. The shell makes the GL
 // context current before Open and presents the frame after Draw; everything between is here.
-// A render scale below 1 draws the 3D view into a smaller framebuffer and stretches it to the
-// window, for weak machines; the UI is always drawn at full resolution.
+// A render scale below 1 (the machine's, times the frame's resolution scale from the quality
+// setting) draws the 3D view into a smaller framebuffer and stretches it to the window, for weak
+// machines; the UI is always drawn at full resolution.
 
 #include <cstdint>
 #include <string>
@@ -28,7 +29,8 @@ class GlRenderBackend : public RenderBackend {
 
   // The size of the default framebuffer, in pixels; the shell calls it on every resize.
   void SetSurfaceSize(int width, int height);
-  // 0.25..1: the share of the window's width and height the 3D view is drawn at.
+  // 0.25..1: the share of the window's width and height the 3D view is drawn at on this machine
+  // (--render-scale), over and above the frame's own resolution scale.
   void SetRenderScale(float scale);
   float renderScale() const { return renderScale_; }
 
@@ -42,7 +44,7 @@ class GlRenderBackend : public RenderBackend {
 
  private:
   void ReleaseSceneTarget();
-  void PrepareSceneTarget();
+  void PrepareSceneTarget(float scale);
 
   GlScenePass scene_;
   GlUiPass ui_;

@@ -32,6 +32,7 @@ constexpr float kShadowFade = 15.0f;              // metres over which they fade
 constexpr float kShadowLength = 60.0f;            // metres: the longest shadow looked for from outside the view
 constexpr std::uint64_t kKeepUnusedFrames = 300;  // GPU copies outlive their last draw by this
 const glm::vec4 kDefaultOutline{1.0f, 0.85f, 0.1f, 1.0f};
+constexpr float kFogStartShare = 0.5f;  // of a shortened draw distance, where its fog begins
 
 // The world's look for this frame, from its environment or the default countryside.
 struct Look {
@@ -39,7 +40,9 @@ struct Look {
   float fogStart = 0.0f, fogEnd = 1.0f;
 };
 
-Look LookOf(const Environment* environment) {
+// A draw distance shorter than the fog's end pulls the fog in with it, so the world fades out
+// before the far clip instead of being cut off there.
+Look LookOf(const Environment* environment, float drawDistance) {
   static const Environment kDefaultLook;
   const Environment& e = environment != nullptr ? *environment : kDefaultLook;
   Look look;
@@ -50,7 +53,24 @@ Look LookOf(const Environment* environment) {
   look.ambient = glm::vec3(e.ambientColor);
   look.fogStart = e.fogStart;
   look.fogEnd = std::max(e.fogEnd, e.fogStart + 0.01f);
+  if (drawDistance > 0.0f && drawDistance < look.fogEnd) {
+    look.fogEnd = drawDistance;
+    look.fogStart = std::min(look.fogStart, drawDistance * kFogStartShare);
+  }
   return look;
+}
+
+// `projection` (a camera's, OpenGL clip depth -1..1) with its far plane moved to `farPlane`.
+void MoveFarPlane(glm::mat4& projection, bool orthographic, float nearPlane, float farPlane) {
+  const float depth = farPlane - nearPlane;
+  if (depth <= 0.0f) return;
+  if (orthographic) {
+    projection[2][2] = -2.0f / depth;
+    projection[3][2] = -(farPlane + nearPlane) / depth;
+  } else {
+    projection[2][2] = -(farPlane + nearPlane) / depth;
+    projection[3][2] = -2.0f * farPlane * nearPlane / depth;
+  }
 }
 
 // The sun: the first enabled directional light.
@@ -166,8 +186,9 @@ struct GlScenePass::State {
   void UploadInstances(const std::vector<int>& order);
   void DrawCamera(const RenderFrame& frame, const Camera& camera, const Look& look, const Sun& sun, int width,
                   int height, GLint target, GlFrameStats& stats);
-  bool RenderShadows(const Camera& camera, const glm::mat4& view, float aspect, const Sun& sun, GLint target,
-                     GlFrameStats& stats);
+  // `farPlane`: the camera's, or the nearer draw distance.
+  bool RenderShadows(const Camera& camera, const glm::mat4& view, float aspect, float farPlane, const Sun& sun,
+                     GLint target, GlFrameStats& stats);
   void SetCameraUniforms(GlSurfaceProgram& program, const Look& look, const Sun& sun);
   // `flipped`: the view mirrors (its matrix turns windings round), as the camera's does.
   void DrawSurfaces(const std::vector<int>& order, const Look& look, const Sun& sun, bool shadows, bool flipped,
@@ -246,8 +267,12 @@ void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlFrameS
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   s.Gather(frame);
-  const Look look = LookOf(frame.environment);
+  const Look look = LookOf(frame.environment, frame.settings.drawDistance);
   const Sun sun = SunOf(frame.lights);
+  // A quality setting that changed the map's size gets a new map before it is drawn into.
+  const int mapSize = frame.settings.shadowMapSize;
+  if (mapSize > 0 && s.shadowsAvailable && s.shadowMap.size() != mapSize)
+    s.shadowsAvailable = s.shadowMap.Init(mapSize);
   for (const Camera* camera : frame.cameras)
     if (camera != nullptr) s.DrawCamera(frame, *camera, look, sun, width, height, target, stats);
 
@@ -275,6 +300,10 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
   const float aspect = static_cast<float>(vp.width) / static_cast<float>(vp.height);
   const glm::mat4 view = camera.worldToCameraMatrix();
   glm::mat4 projection = camera.projectionMatrix();
+  const float drawDistance = frame.settings.drawDistance;
+  const bool nearer = drawDistance > camera.nearClipPlane && drawDistance < camera.farClipPlane;
+  const float farPlane = nearer ? drawDistance : camera.farClipPlane;
+  if (nearer) MoveFarPlane(projection, camera.orthographic, camera.nearClipPlane, farPlane);
   // The camera's lens is set for the device's screen; the framebuffer may differ (tests, resizes).
   projection[0][0] *= camera.aspect() / aspect;
   const glm::mat4 viewProj = projection * view;
@@ -284,8 +313,8 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
 
   // A small view (a minimap, a mirror) is not worth a second shadow pass on a software rasteriser.
   const bool bigView = vp.width * vp.height * 5 >= width * height;
-  const bool shadows =
-      sun.shadows && shadowsAvailable && bigView && RenderShadows(camera, view, aspect, sun, target, stats);
+  const bool shadows = sun.shadows && frame.settings.shadowMapSize > 0 && shadowsAvailable && bigView &&
+                       RenderShadows(camera, view, aspect, farPlane, sun, target, stats);
 
   glViewport(vp.x, vp.y, vp.width, vp.height);
   glScissor(vp.x, vp.y, vp.width, vp.height);
@@ -379,8 +408,8 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
   glDepthMask(GL_TRUE);
 }
 
-bool GlScenePass::State::RenderShadows(const Camera& camera, const glm::mat4& view, float aspect, const Sun& sun,
-                                       GLint target, GlFrameStats& stats) {
+bool GlScenePass::State::RenderShadows(const Camera& camera, const glm::mat4& view, float aspect, float farPlane,
+                                       const Sun& sun, GLint target, GlFrameStats& stats) {
   GlShadowView fit;
   const glm::mat4 cameraToWorld = glm::inverse(view);
   fit.position = glm::vec3(cameraToWorld[3]);
@@ -390,7 +419,7 @@ bool GlScenePass::State::RenderShadows(const Camera& camera, const glm::mat4& vi
   fit.aspect = aspect;
   fit.orthographicSize = camera.orthographicSize;
   fit.nearPlane = camera.nearClipPlane;
-  fit.farPlane = std::min(camera.farClipPlane, kShadowDistance);
+  fit.farPlane = std::min(farPlane, kShadowDistance);
   shadowMap.Fit(fit, -sun.towards);
 
   shadowMap.Begin();
@@ -458,7 +487,7 @@ void GlScenePass::State::SetCameraUniforms(GlSurfaceProgram& program, const Look
   glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(cameraUniforms.viewProj));
   glUniform3fv(u.cameraPos, 1, glm::value_ptr(cameraUniforms.eye));
   glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(cameraUniforms.toMap));
-  glUniform2f(u.shadowTexel, 1.0f / static_cast<float>(GlShadowMap::kSize), sun.soft ? 1.0f : 0.0f);
+  glUniform2f(u.shadowTexel, 1.0f / static_cast<float>(std::max(shadowMap.size(), 1)), sun.soft ? 1.0f : 0.0f);
   glUniform2f(u.shadowDistance, kShadowDistance, 1.0f / kShadowFade);
   glUniform1f(u.normalOffset, cameraUniforms.normalOffset);
   glUniform3fv(u.lightDir, 1, glm::value_ptr(sun.towards));

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the 3D part of a frame: for each camera the sky (or its clear colour), the meshes with
-// their materials lit by the sun with shadows and fog, and the line renderers.
+// their materials lit by the sun with shadows and fog, and the line renderers; the frame's render
+// settings say how far the view reaches and how detailed the shadows are.
 
 #include <string>
 

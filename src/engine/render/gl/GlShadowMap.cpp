@@ -33,17 +33,25 @@ glm::mat4 LightRotation(const glm::vec3& direction) {
 
 }  // namespace
 
-GlShadowMap::~GlShadowMap() {
+GlShadowMap::~GlShadowMap() { Release(); }
+
+void GlShadowMap::Release() {
   if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
   if (depth_ != 0) glDeleteTextures(1, &depth_);
+  framebuffer_ = depth_ = 0;
+  size_ = 0;
 }
 
-bool GlShadowMap::Init() {
+bool GlShadowMap::Init(int size) {
+  // The texture's storage is fixed once made: a new size needs a new texture.
+  Release();
+  size = std::max(size, 1);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glGenTextures(1, &depth_);
   glBindTexture(GL_TEXTURE_2D, depth_);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kSize, kSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+  size_ = size;
   // Linear filtering of a comparison sampler gives each lookup a 2x2 soft edge for free.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -68,7 +76,7 @@ void GlShadowMap::Fit(const GlShadowView& view, const glm::vec3& lightDirection)
   BoundingSphere(view, centre, radius);
   // Whole metres: a lens that wobbles by a hair does not rescale the map.
   radius = std::max(1.0f, std::ceil(radius));
-  const float texel = 2.0f * radius / static_cast<float>(kSize);
+  const float texel = 2.0f * radius / static_cast<float>(std::max(size_, 1));
   const glm::mat4 rotation = LightRotation(lightDirection);
   glm::vec3 local = glm::vec3(rotation * glm::vec4(centre, 1.0f));
   local.x = std::floor(local.x / texel) * texel;
@@ -99,7 +107,7 @@ bool GlShadowMap::Touches(const glm::vec3& centre, float radius) const {
 
 void GlShadowMap::Begin() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kSize, kSize);
+  glViewport(0, 0, size_, size_);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);

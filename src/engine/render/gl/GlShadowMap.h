@@ -24,7 +24,7 @@ struct GlShadowView {
 
 class GlShadowMap {
  public:
-  static constexpr int kSize = 2048;
+  static constexpr int kDefaultSize = 2048;
   static constexpr float kCasterReach = 120.0f;  // metres towards the sun that casters are still caught
 
   GlShadowMap() = default;
@@ -32,8 +32,11 @@ class GlShadowMap {
   GlShadowMap& operator=(const GlShadowMap&) = delete;
   ~GlShadowMap();
 
-  // Makes the depth texture and its framebuffer; false if the driver refuses them.
-  bool Init();
+  // Makes the depth texture and its framebuffer, `size` texels a side (again, at a new size, when
+  // made already); false if the driver refuses them.
+  bool Init(int size = kDefaultSize);
+  // Texels along a side; 0 before Init.
+  int size() const { return size_; }
 
   // Points the map along `lightDirection` (unit; the way the light travels) around `view`.
   void Fit(const GlShadowView& view, const glm::vec3& lightDirection);
@@ -54,8 +57,11 @@ class GlShadowMap {
   GLuint texture() const { return depth_; }
 
  private:
+  void Release();
+
   GLuint framebuffer_ = 0;
   GLuint depth_ = 0;
+  int size_ = 0;
   glm::mat4 lightView_{1.0f};
   glm::mat4 lightViewProj_{1.0f};
   float radius_ = 1.0f;

@@ -1,9 +1,10 @@
 #include "game/world/activities/ArrivalUnloading.h"
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/myController.h"
-#include "game/level/GameHandler.h"
+#include "game/core/LevelLink.h"
 #include "game/world/activities/CarrerModeActivity.h"
+#include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/PassengerAI.h"
 #include "game/world/passengers/PassengerLinks.h"
 
@@ -25,13 +26,13 @@ void ArrivalUnloading::Awake() {
 void ArrivalUnloading::Update() {
   if (started_ || !bay || !bay->oneTime) return;
   started_ = true;
-  if (GameHandler* handler = PassengerLinks::Handler(world())) TakeSeatedPassengers(*handler);
+  if (BoardingLists* lists = LevelLink::Find<BoardingLists>(world())) TakeSeatedPassengers(*lists);
   StartCoroutine(Unload());
 }
 
-void ArrivalUnloading::TakeSeatedPassengers(GameHandler& handler) {
-  const engine::GameObject* bus = handler.currentBus.Get();
-  for (auto* list : {&handler.passenger, &handler.midDoorPassenger}) {
+void ArrivalUnloading::TakeSeatedPassengers(BoardingLists& lists) {
+  const engine::GameObject* bus = PassengerLinks::CurrentBus(world());
+  for (auto* list : {&lists.frontDoorPassengers(), &lists.midDoorPassengers()}) {
     for (const auto& walker : *list)
       if (walker && Seated(*walker, bus)) unloading.push_back(walker);
     // The doors' boarding routine re-sends these lists when the doors open at the bay; whoever
@@ -42,10 +43,11 @@ void ArrivalUnloading::TakeSeatedPassengers(GameHandler& handler) {
 
 engine::Routine ArrivalUnloading::Unload() {
   co_await engine::WaitUntil([this] {
-    GameHandler* handler = PassengerLinks::Handler(world());
-    return handler != nullptr && handler->doorOpen;
+    const BoardingLists* lists = LevelLink::Find<BoardingLists>(world());
+    return lists != nullptr && lists->doorsOpen();
   });
   for (size_t i = 0; i < unloading.size(); ++i) {
+    HideSeatedFigures(unloading.size() - i - 1);
     // A passenger removed meanwhile is skipped without making the others wait for it.
     if (!unloading[i]) continue;
     SendOut(*unloading[i]);
@@ -73,6 +75,15 @@ void ArrivalUnloading::SendOut(PassengerAI& walker) {
   walker.currentTarget = route.empty() ? engine::Ref<engine::GameObject>() : route.front();
   walker.activenew = true;
   walker.Move();
+}
+
+// The bus shows all its figures from the first seat taken, however many board; they go from the
+// back of the list as the riders step out, the last with the last rider.
+void ArrivalUnloading::HideSeatedFigures(size_t aboard) {
+  myController* bus = PassengerLinks::Bus(world());
+  if (bus == nullptr) return;
+  for (size_t k = aboard; k < bus->SittingPassengers.size(); ++k)
+    if (engine::GameObject* figure = bus->SittingPassengers[k].Get()) figure->SetActive(false);
 }
 
 bool ArrivalUnloading::AllArrived() const {

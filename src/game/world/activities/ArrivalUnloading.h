@@ -2,8 +2,9 @@
 // The unloading at a career arrival bay, and the judge of when it is over. Once the bay has docked
 // the bus, the passengers seated in it are taken off the level's boarding lists (so the doors'
 // boarding routine sends nobody back in); when the doors open they step out one by one and walk
-// from inside the bus along the bus's exit route to the station door. When the last of them has
-// arrived (or at once when nobody rode along), the bay's ActivityCompleted runs, once.
+// from inside the bus along the bus's exit route to the station door, where they go in. The bus's
+// seated figures go as its riders do, so an emptied bus shows nobody inside. When the last of them
+// has arrived (or at once when nobody rode along), the bay's ActivityCompleted runs, once.
 
 #include <vector>
 
@@ -16,8 +17,8 @@ class Registry;
 
 namespace game {
 
+class BoardingLists;
 class CarrerModeActivity;
-class GameHandler;
 class PassengerAI;
 
 class ArrivalUnloading : public engine::Component {
@@ -39,9 +40,11 @@ class ArrivalUnloading : public engine::Component {
 
  private:
   // Moves the seated passengers of both boarding lists into `unloading` and empties the lists.
-  void TakeSeatedPassengers(GameHandler& handler);
+  void TakeSeatedPassengers(BoardingLists& lists);
   engine::Routine Unload();
   void SendOut(PassengerAI& walker);
+  // Hides the bus's seated figures past the first `aboard`.
+  void HideSeatedFigures(size_t aboard);
   bool AllArrived() const;
 
   bool started_ = false;

@@ -4,11 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SoundManager.h"
-#include "game/level/GameHandler.h"
+#include "game/world/activities/ActivityLevel.h"
 #include "game/world/passengers/BusStopManager.h"
 #include "game/world/passengers/PassengerLinks.h"
 #include "game/world/passengers/StopCabinActions.h"
+#include "game/world/passengers/StopScreens.h"
 #include "game/world/passengers/StopWheelMenu.h"
 
 namespace game {
@@ -39,26 +41,27 @@ void PlaySound(SoundType type) {
 
 void CarrerModeActivity::OnTriggerEnter(engine::Collider& other) {
   if (oneTime || !other.gameObject().CompareTag("Player")) return;
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler == nullptr) return;
-  Dock(VehicleOf(other), *handler);
+  ActivityLevel* level = LevelLink::Find<ActivityLevel>(world());
+  if (level == nullptr) return;
+  Dock(VehicleOf(other), *level);
 }
 
-void CarrerModeActivity::Dock(engine::GameObject& vehicle, GameHandler& handler) {
+void CarrerModeActivity::Dock(engine::GameObject& vehicle, ActivityLevel& level) {
   docked_ = &vehicle;
   Freeze(&vehicle);
 
-  StopCabinActions* cabin = PassengerLinks::Cabin(world());
+  StopCabinActions* cabin = LevelLink::Find<StopCabinActions>(world());
   if (cabin != nullptr) cabin->SwitchCam();
   // The menu may be hidden with its panel; a level without one skips the step.
   if (StopWheelMenu* menu = world().FindObjectOfType<StopWheelMenu>(true)) menu->CurrentOption(wheeloption::Door);
 
-  if (handler.GameplayPanel) handler.GameplayPanel->SetActive(false);
-  handler.GiveInstruction(kMessage, false);
+  if (StopScreens* screens = LevelLink::Find<StopScreens>(world())) {
+    screens->ShowStopScreen(StopScreen::GameplayPanel, false);
+    screens->GiveInstruction(kMessage, false);
+  }
 
-  Freeze(handler.currentBus.Get());
-  handler.currentBusStop = &gameObject();
-  handler.activityArea = true;
+  Freeze(PassengerLinks::CurrentBus(world()));
+  level.DockAt(gameObject());
 
   if (resetPos) {
     vehicle.transform().SetPosition(resetPos->transform().position());
@@ -81,13 +84,13 @@ void CarrerModeActivity::ActivityCompleted() { StartCoroutine(wait()); }
 
 engine::Routine CarrerModeActivity::wait() {
   co_await engine::WaitForSeconds(kPassDelay);
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler == nullptr) co_return;
-  handler->LevelPassed();
+  ActivityLevel* level = LevelLink::Find<ActivityLevel>(world());
+  if (level == nullptr) co_return;
+  level->LevelPassed();
   // The doors close below; the bus must not roll off the bay meanwhile.
-  Freeze(docked_ ? docked_.Get() : handler->currentBus.Get());
-  handler->ShiftCamera();
-  handler->Door();
+  Freeze(docked_ ? docked_.Get() : PassengerLinks::CurrentBus(world()));
+  level->ShiftCamera();
+  level->Door();
   PlaySound(SoundType::CoinAdd);
 }
 

@@ -14,7 +14,7 @@ class Registry;
 
 namespace game {
 
-class GameHandler;
+class ActivityLevel;
 
 class CarrerModeActivity : public engine::Component {
  public:
@@ -38,7 +38,7 @@ class CarrerModeActivity : public engine::Component {
 
  private:
   engine::Routine wait();
-  void Dock(engine::GameObject& vehicle, GameHandler& handler);
+  void Dock(engine::GameObject& vehicle, ActivityLevel& level);
   void HideStopMarker();
 
   engine::Ref<engine::GameObject> docked_;

@@ -1,14 +1,15 @@
 #include "game/world/passengers/AiStats.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/bus/RaceFinishTable.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/level/GameHandler.h"
-#include "game/world/passengers/PassengerLinks.h"
 #include "game/world/passengers/RaceStandings.h"
 
 namespace game {
@@ -23,9 +24,9 @@ void AiStats::Start() {
   const std::string* opponent = names[no];
   const int picture = pictures[no];
   if (name) name->text = *opponent;
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (avatar && handler && picture >= 0 && static_cast<size_t>(picture) < handler->avatars.size())
-    avatar->sprite = handler->avatars[static_cast<size_t>(picture)];
+  const RaceFinishTable* table = LevelLink::Find<RaceFinishTable>(world());
+  if (avatar && table != nullptr)
+    if (auto shown = table->Avatar(picture)) avatar->sprite = std::move(shown);
 }
 
 void AiStats::Update() {
@@ -38,14 +39,12 @@ void AiStats::Update() {
 
 void AiStats::OnTriggerEnter(engine::Collider& other) {
   if (oneTime || !other.gameObject().CompareTag("RaceFinish")) return;
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler == nullptr) return;
-  const auto i = static_cast<size_t>(handler->racerReached);
+  RaceFinishTable* table = LevelLink::Find<RaceFinishTable>(world());
+  if (table == nullptr) return;
   // A table shorter than the field leaves the later finishers unwritten; the order still counts.
-  if (i < handler->RaceerNames.size() && handler->RaceerNames[i] && name) handler->RaceerNames[i]->text = name->text;
-  if (i < handler->RacersAvatar.size() && handler->RacersAvatar[i] && avatar)
-    handler->RacersAvatar[i]->sprite = avatar->sprite;
-  ++handler->racerReached;
+  const FinishRow row = table->TakeFinishRow();
+  if (row.name != nullptr && name) row.name->text = name->text;
+  if (row.avatar != nullptr && avatar) row.avatar->sprite = avatar->sprite;
   oneTime = true;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
-#include "game/world/passengers/PassengerLinks.h"
+#include "game/core/LevelLink.h"
 #include "game/world/passengers/StopCabinActions.h"
 
 namespace game {
@@ -24,7 +24,7 @@ engine::Routine AutoAccept::AcceptLater() {
 }
 
 void AutoAccept::AutoAcceptList() {
-  if (StopCabinActions* cabin = PassengerLinks::Cabin(world())) cabin->ClosePassengerList();
+  if (StopCabinActions* cabin = LevelLink::Find<StopCabinActions>(world())) cabin->ClosePassengerList();
   if (auto* animator = gameObject().GetComponent<engine::Animator>()) animator->SetEnabled(true);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bus/myController.h"
-#include "game/level/GameHandler.h"
+#include "game/core/LevelLink.h"
+#include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/CourtesyStops.h"
 #include "game/world/passengers/PassengerAI.h"
 #include "game/world/passengers/PassengerLinks.h"
@@ -31,7 +32,7 @@ engine::Routine BusStopManager::SetUp() {
 bool BusStopManager::InCourtesyScene() const { return engine().scenes().activeSceneName() == kCourtesyScene; }
 
 bool BusStopManager::SchoolBusRun() const {
-  const CourtesyStops* courtesy = PassengerLinks::Courtesy(world());
+  const CourtesyStops* courtesy = LevelLink::Find<CourtesyStops>(world());
   return courtesy != nullptr && courtesy->SchoolBusLevel();
 }
 
@@ -56,12 +57,13 @@ void BusStopManager::AddPassengerRoute() {
 }
 
 void BusStopManager::AddPassengertoMain() {
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler == nullptr) return;
-  handler->passenger.clear();
+  BoardingLists* lists = LevelLink::Find<BoardingLists>(world());
+  if (lists == nullptr) return;
+  BoardingLists::WalkerList& boarding = lists->frontDoorPassengers();
+  boarding.clear();
   for (const auto& object : Boarding())
     if (object)
-      if (auto* walker = object->GetComponent<PassengerAI>()) handler->passenger.emplace_back(walker);
+      if (auto* walker = object->GetComponent<PassengerAI>()) boarding.emplace_back(walker);
 }
 
 void BusStopManager::Register(engine::Registry& registry) {

@@ -1,20 +1,20 @@
 #include "game/world/passengers/JobsPanel.h"
 
 #include "engine/core/Registry.h"
-#include "game/level/GameHandler.h"
-#include "game/world/passengers/PassengerLinks.h"
+#include "game/core/LevelLink.h"
 #include "game/world/passengers/StopCabinActions.h"
+#include "game/world/passengers/StopScreens.h"
 
 namespace game {
 
 void JobsPanel::TakeJob() {
   if (d) d->SetActive(false);
   if (VehicleCamera) VehicleCamera->SetActive(true);
-  if (StopCabinActions* cabin = PassengerLinks::Cabin(world())) cabin->SwitchCam();
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler != nullptr && handler->WheelInput) handler->WheelInput->SetActive(true);
+  if (StopCabinActions* cabin = LevelLink::Find<StopCabinActions>(world())) cabin->SwitchCam();
+  StopScreens* screens = LevelLink::Find<StopScreens>(world());
+  if (screens != nullptr) screens->ShowStopScreen(StopScreen::WheelInput, true);
   gameObject().SetActive(false);
-  if (handler != nullptr && handler->ObjectivePanel) handler->ObjectivePanel->SetActive(true);
+  if (screens != nullptr) screens->ShowStopScreen(StopScreen::ObjectivePanel, true);
 }
 
 void JobsPanel::Register(engine::Registry& registry) {

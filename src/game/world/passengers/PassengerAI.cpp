@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Registry.h"
+#include "engine/core/Registry.h"
 #include "game/bus/myController.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/PassengerLinks.h"
@@ -53,8 +53,18 @@ void PassengerAI::Awake() {
 
 void PassengerAI::Update() {
   const float seconds = time().deltaTime();
+  BeginWalks();
   if (active) WalkIn(seconds);
   if (activenew) WalkOut(seconds);
+}
+
+// The point index is shared by both walks: without this a walk out would go on from the index the
+// walk in ended at, skipping the start of a longer exit route.
+void PassengerAI::BeginWalks() {
+  if (active && !walkingIn_) currentPoint = 0;
+  if (activenew && !walkingOut_) currentPoint = static_cast<int>(WaypointsExit.size()) - 1;
+  walkingIn_ = active;
+  walkingOut_ = activenew;
 }
 
 void PassengerAI::MeasureTarget() {
@@ -66,8 +76,8 @@ void PassengerAI::WalkIn(float seconds) {
   MeasureTarget();
   // A walker sent with no route has arrived already.
   if (Waypoints.empty()) {
-    active = false;
-    Stop();
+    active = walkingIn_ = false;
+    Stop(true);
     return;
   }
   currentPoint = Within(Waypoints, currentPoint);
@@ -75,9 +85,9 @@ void PassengerAI::WalkIn(float seconds) {
   if (point == nullptr || WalkStep::Reached(transform(), *point)) {
     ++currentPoint;
     if (currentPoint >= static_cast<int>(Waypoints.size())) {
-      active = false;
+      active = walkingIn_ = false;
       currentPoint = static_cast<int>(Waypoints.size()) - 1;
-      Stop();
+      Stop(true);
     }
   }
   if (const engine::Transform* next = PointAt(Waypoints, currentPoint))
@@ -87,8 +97,8 @@ void PassengerAI::WalkIn(float seconds) {
 void PassengerAI::WalkOut(float seconds) {
   MeasureTarget();
   if (WaypointsExit.empty()) {
-    activenew = false;
-    Stop();
+    activenew = walkingOut_ = false;
+    Stop(false);
     return;
   }
   currentPoint = Within(WaypointsExit, currentPoint);
@@ -96,9 +106,9 @@ void PassengerAI::WalkOut(float seconds) {
   if (point == nullptr || WalkStep::Reached(transform(), *point)) {
     --currentPoint;
     if (currentPoint < 0) {
-      activenew = false;
-      currentPoint = static_cast<int>(WaypointsExit.size()) - 1;
-      Stop();
+      activenew = walkingOut_ = false;
+      currentPoint = 0;
+      Stop(false);
       // The walk out ends at point 0; a step toward the route's far end would turn the figure back.
       return;
     }
@@ -107,12 +117,21 @@ void PassengerAI::WalkOut(float seconds) {
     WalkStep::Toward(transform(), *next, speed, seconds);
 }
 
-void PassengerAI::Stop() {
+void PassengerAI::Stop(bool intoBus) {
   if (oneTime) return;
   currentState = AiState::Idle;
   ChangeAnimation(AiState::Idle);
-  Invoke([this] { Sit(); }, kSeatDelay);
+  if (intoBus)
+    Invoke([this] { Sit(); }, kSeatDelay);
+  else
+    Invoke([this] { GoIntoStation(); }, kSeatDelay);
   oneTime = true;
+}
+
+// Someone who got off stays off: no seat counted, no figure shown, never carried along by the bus.
+void PassengerAI::GoIntoStation() {
+  gameObject().SetActive(false);
+  oneTime = false;
 }
 
 void PassengerAI::Register(engine::Registry& registry) {

@@ -1,7 +1,10 @@
 #pragma once
-// A passenger who walks from a stop into the bus along a chain of waypoints (or out of it along an
-// exit route) and then takes a seat: a quarter of a second after stopping it tells the bus, becomes
-// a child of the bus and is hidden, and the bus shows its own seated figures instead. Callers set
+// A passenger who walks from a stop into the bus along a chain of waypoints and takes a seat: a
+// quarter of a second after stopping it tells the bus, becomes a child of the bus and is hidden, and
+// the bus shows its own seated figures instead. Or one who walks out of the bus along an exit route
+// and, a quarter of a second after stopping at its end, goes into the station: hidden where it
+// stopped, outside the bus, which is not told. Each walk starts at its route's first point: the walk
+// in at Waypoints[0], the walk out at the last point of WaypointsExit (inside the bus). Callers set
 // Waypoints (or WaypointsExit), currentTarget and active (or activenew), then call Move().
 
 #include <vector>
@@ -21,7 +24,8 @@ class PassengerAI : public engine::Component {
  public:
   using PointList = std::vector<engine::Ref<engine::GameObject>>;
 
-  // Seconds (game time) between stopping at the end of a walk and taking the seat.
+  // Seconds (game time) between stopping at the end of a walk and taking the seat (or going into
+  // the station).
   static constexpr float kSeatDelay = 0.25f;
 
   engine::Ref<engine::Animator> anim;             // triggers "Idle", "Sit" and "Walk"
@@ -50,21 +54,27 @@ class PassengerAI : public engine::Component {
   float distanceToTarget() const { return distanceFromDistination; }
   // Index of the waypoint being approached.
   int waypointIndex() const { return currentPoint; }
-  // The walk has ended and the seat is taken a moment later.
+  // The walk has ended and the seat (or the station) is reached a moment later.
   bool seatPending() const { return oneTime; }
 
   static void Register(engine::Registry& registry);
 
  private:
+  // Puts a walk that has just been switched on at its route's first point; a route handed over
+  // while its walk goes on keeps the point reached.
+  void BeginWalks();
   void WalkIn(float seconds);
   void WalkOut(float seconds);
   void MeasureTarget();
-  // The end of a walk: idle now, the seat kSeatDelay later, once.
-  void Stop();
+  // The end of a walk: idle now, kSeatDelay later the seat (`intoBus`) or the station, once.
+  void Stop(bool intoBus);
+  void GoIntoStation();
 
   float distanceFromDistination = 0.0f;
   bool oneTime = false;
   int currentPoint = 0;
+  bool walkingIn_ = false;   // active, as seen by the last walking frame
+  bool walkingOut_ = false;  // activenew, likewise
 };
 
 }  // namespace game

@@ -1,37 +1,23 @@
 #pragma once
-// How the passenger and stop components find the level's shared objects: the level controller,
-// the bus being boarded and the parts of the level that sit on the controller's object. Every
-// lookup is made when needed, so a bus or controller replaced meanwhile is seen at once.
-
-#include "engine/core/GameObject.h"
+// The passengers' and stops' shortcut to the bus being boarded: the level's player bus
+// (bus/PlayerBus.h), looked up when needed, so a bus replaced meanwhile is seen at once. Every
+// other part of the level they talk to is found through LevelLink (game/core/LevelLink.h).
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 
-class CareerJobs;
-class CourtesyStops;
-class GameHandler;
-class StopCabinActions;
 class myController;
 
 class PassengerLinks {
  public:
-  // GameHandler::Instance, or the scene's controller when the instance is not set yet.
-  static GameHandler* Handler(engine::World& world);
-  // The level controller's current bus object, or nullptr.
-  static engine::GameObject* CurrentBus(engine::World& world);
+  // The level's current bus object, or nullptr.
+  static engine::GameObject* CurrentBus(const engine::World& world);
   // The bus component of the current bus, or nullptr.
-  static myController* Bus(engine::World& world);
-  static StopCabinActions* Cabin(engine::World& world);
-  static CareerJobs* Jobs(engine::World& world);
-  static CourtesyStops* Courtesy(engine::World& world);
-
- private:
-  template <class T>
-  static T* OnHandler(engine::World& world);
+  static myController* Bus(const engine::World& world);
 };
 
 }  // namespace game

@@ -2,24 +2,16 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
+#include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/level/GameHandler.h"
 #include "game/world/passengers/CareerJobs.h"
-#include "game/world/passengers/PassengerLinks.h"
+#include "game/world/passengers/StopScreens.h"
 
 namespace game {
 
-namespace {
-
-void Show(const GameHandler::ObjectRef& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
-
 void TakeJob::OnEnable() {
-  if (CareerJobs* jobs = PassengerLinks::Jobs(world())) jobs->CreateRoute();
+  if (CareerJobs* jobs = LevelLink::Find<CareerJobs>(world())) jobs->CreateRoute();
 }
 
 void TakeJob::Start() {
@@ -41,20 +33,20 @@ void TakeJob::ButtonClicked() {
   SaveLoadManager::SaveGame();
   SaveLoadManager::LoadGame();
 
-  CareerJobs* jobs = PassengerLinks::Jobs(world());
+  CareerJobs* jobs = LevelLink::Find<CareerJobs>(world());
   if (jobs != nullptr) {
     jobs->ActiveInstruction();
     if (engine::GameObject* destination = jobs->DestinationPoint(id)) destination->SetActive(true);
   }
-  GameHandler* handler = PassengerLinks::Handler(world());
-  if (handler != nullptr) {
-    Show(handler->RoutePanel, false);
-    Show(handler->GameplayPanel, true);
-    Show(handler->WheelInput, true);
+  StopScreens* screens = LevelLink::Find<StopScreens>(world());
+  if (screens != nullptr) {
+    screens->ShowStopScreen(StopScreen::RoutePanel, false);
+    screens->ShowStopScreen(StopScreen::GameplayPanel, true);
+    screens->ShowStopScreen(StopScreen::WheelInput, true);
   }
   SaveData::Instance->routeReward = reward;
   SaveLoadManager::SaveGame();
-  if (handler != nullptr) Show(handler->FirstStartEnginePanel, true);
+  if (screens != nullptr) screens->ShowStopScreen(StopScreen::FirstStartEnginePanel, true);
 }
 
 void TakeJob::Register(engine::Registry& registry) {

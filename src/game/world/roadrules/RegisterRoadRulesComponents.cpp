@@ -5,11 +5,6 @@
 
 namespace game {
 
-void RegisterRoadRulesComponents(engine::Registry& registry) {
-  registry.Add<ToolPlaza>("ToolPlaza")
-      .Field("oneTime", &ToolPlaza::oneTime)
-      .Field("PaidPlaza", &ToolPlaza::PaidPlaza)
-      .Op("ToolPlazaPaid", &ToolPlaza::ToolPlazaPaid);
-}
+void RegisterRoadRulesComponents(engine::Registry& registry) { ToolPlaza::Register(registry); }
 
 }  // namespace game

@@ -4,6 +4,10 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Registry;
+}
+
 namespace game {
 
 class ToolPlaza : public engine::Component {
@@ -13,6 +17,8 @@ class ToolPlaza : public engine::Component {
 
   // Lets the bus through.
   void ToolPlazaPaid() { oneTime = true; }
+
+  static void Register(engine::Registry& registry);
 };
 
 }  // namespace game

@@ -225,6 +225,49 @@ TEST(GlScenePass, ABoxAboveAPlaneShadowsItOnlyUnderneathAndOnlyWithShadowsOn) {
   }
 }
 
+TEST(GlScenePass, TheQualityLevelDecidesOnShadowsAndHowFarTheViewReaches) {
+  struct Case {
+    const char* name;
+    int level;
+    bool shadowed;  // the box shadows the plane under it
+    bool farShown;  // the box 300 m off shows through the fog
+  };
+  const Case cases[] = {
+      {"low", 0, false, false},
+      {"medium", 1, true, true},
+      {"high", 2, true, true},
+  };
+  GL_TEST_CONTEXT(context, kWidth, kHeight);
+  for (const Case& c : cases) {
+    GlScene scene;
+    scene.device().qualityLevel = c.level;
+    const Camera& camera = scene.AddCamera({0, 14, -14}, {0, 0, 0});
+    scene.AddSun({0, -1, 0});
+    scene.AddBox({0, -0.1f, 0}, {30, 0.2f, 30}, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    scene.AddBox({0, 3, 0}, {2, 2, 2}, glm::vec4(0.9f, 0.2f, 0.2f, 1));
+    const Picture p = scene.Draw();
+    const glm::ivec2 under = PixelOf(camera, {0, 0, 0});
+    const glm::ivec2 beside = PixelOf(camera, {5, 0, 0});
+    const float darkening =
+        1.0f - Luminance(p.Around(under.x, under.y, 1)) / Luminance(p.Around(beside.x, beside.y, 1));
+    EXPECT_EQ(darkening > 0.3f, c.shadowed) << c.name << ": darkening " << darkening;
+
+    // Straight ahead in a clear sky whose fog only starts at 500 m, the cameras reaching 1 km.
+    GlScene far;
+    far.device().qualityLevel = c.level;
+    engine::Environment& look = far.AddEnvironment();
+    look.fogStart = 500;
+    look.fogEnd = 1000;
+    far.AddCamera({0, 0, 0}, {0, 0, 1}).farClipPlane = 1000;
+    far.AddBox({0, 0, 300}, glm::vec3(60), glm::vec4(kRed, 1.0f), "Unlit");
+    const glm::vec3 centre = far.Draw().Centre();
+    if (c.farShown)
+      EXPECT_GT(centre.r - centre.g, 0.2f) << c.name << ": red shows at 300 m";
+    else
+      EXPECT_LT(centre.r - centre.g, 0.05f) << c.name << ": nothing but sky and fog at 300 m";
+  }
+}
+
 TEST(GlScenePass, TheLitFaceOfABoxHasNoShadowAcne) {
   GL_TEST_CONTEXT(context, kWidth, kHeight);
   GlScene scene;

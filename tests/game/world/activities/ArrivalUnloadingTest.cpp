@@ -1,7 +1,9 @@
 // The unloading at a career arrival bay, with the level controller's own doors: the passengers who
 // rode along leave the bus one by one once the doors open by themselves, walk from the seats to the
-// station door, and the level passes 6 s after the last of them arrives.
+// station door, and the level passes 6 s after the last of them arrives. Whoever got off stays off,
+// and the bus's seated figures go with them.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -136,4 +138,56 @@ TEST_F(ArrivalBayUnloading, ARiderDestroyedOnTheWayCountsAsArrived) {
   RecordPassTime();
   ASSERT_GE(log[1].arrivedAt, 0.0);
   EXPECT_NEAR(PassedAfter(Latest(log)), 6.0, 0.05);
+}
+
+TEST_F(ArrivalBayUnloading, RidersWalkTheWholeLongerExitRouteAndLeaveAnEmptyBusBehind) {
+  // In by two points; out by four of the bus's own and the station door, a longer way round.
+  bus->PassengerRoute = Route({{4, 0, 1}, {1, 0, 1}}, "ShortIn");
+  bus->PassengerRouteExit = Route({{2, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, -3}}, "LongOut");
+  // One seated figure per rider, all shown from the first seat taken.
+  for (int k = 1; k < 3; ++k) {
+    engine::GameObject& figure = world().CreateObject("SeatedFigure" + std::to_string(k), &bus->transform());
+    figure.SetActive(false);
+    bus->SittingPassengers.emplace_back(&figure);
+  }
+  const std::vector<PassengerAI*> riders = WaitingPassengers(3);
+  BoardAtDeparture(riders);
+  for (const auto& figure : bus->SittingPassengers) ASSERT_TRUE(figure->activeSelf()) << "seated on the way";
+
+  // The route as walked: from the bus's last exit point down to its first, then the station door.
+  std::vector<glm::vec3> way;
+  for (auto it = bus->PassengerRouteExit.rbegin(); it != bus->PassengerRouteExit.rend(); ++it)
+    way.push_back((*it)->transform().position());
+  way.push_back(exitPoint->transform().position());
+  std::vector<std::vector<size_t>> passed(riders.size());
+  std::vector<int> figuresWhenOff;  // seated figures shown as each rider got off
+  DriveIntoBay();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (size_t i = 0; i < riders.size(); ++i) {
+          if (!riders[i]->activenew) continue;
+          if (figuresWhenOff.size() == i) {
+            int shown = 0;
+            for (const auto& figure : bus->SittingPassengers) shown += figure->activeSelf() ? 1 : 0;
+            figuresWhenOff.push_back(shown);
+          }
+          for (size_t k = 0; k < way.size(); ++k)
+            if (glm::distance(riders[i]->transform().position(), way[k]) < 0.11f &&
+                (passed[i].empty() || passed[i].back() != k))
+              passed[i].push_back(k);
+        }
+        return handler->passed;
+      },
+      60.0));
+
+  const std::vector<size_t> everyPoint{0, 1, 2, 3, 4};
+  for (size_t i = 0; i < riders.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(passed[i], everyPoint) << "from inside the bus, every exit point in turn, to the station door";
+    EXPECT_FALSE(riders[i]->gameObject().activeSelf()) << "gone into the station";
+    EXPECT_EQ(riders[i]->transform().parent(), nullptr) << "not back inside the bus";
+    EXPECT_LT(glm::distance(riders[i]->transform().position(), exitPoint->transform().position()), 0.11f);
+  }
+  EXPECT_EQ(figuresWhenOff, (std::vector<int>{2, 1, 0})) << "a seated figure goes with each rider";
+  for (const auto& figure : bus->SittingPassengers) EXPECT_FALSE(figure->activeSelf()) << "nobody left inside";
 }

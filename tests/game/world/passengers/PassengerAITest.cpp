@@ -1,5 +1,6 @@
 // Walkers boarding the bus: the walk along the route, the end of the walk and the seat a quarter of
-// a second later, the animator triggers, and routes that are short, empty or handed over mid-walk.
+// a second later, the animator triggers, and routes that are short, empty or handed over mid-walk;
+// and walkers leaving it, who walk their exit route from its start and stay out.
 
 #include <cmath>
 #include <string>
@@ -129,25 +130,78 @@ TEST_F(PassengerAIWalk, TheWalkerFacesWhereItWalksAndStaysUpright) {
   EXPECT_NEAR(glm::length(walker.transform().position()), 2.0f, 0.05f);
 }
 
-TEST_F(PassengerAIWalk, AnExitRouteShorterThanTheWalkInRouteIsWalkedFromItsLastPoint) {
+TEST_F(PassengerAIWalk, AWalkOutGoesFromTheExitRoutesLastPointToItsFirstAndStaysOutOfTheBus) {
+  struct Case {
+    const char* name;
+    std::vector<glm::vec3> in;
+    std::vector<glm::vec3> exit;  // walked from the last point to the first
+  };
+  const std::vector<Case> cases = {
+      {"an exit shorter than the walk in", {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}, {{1, 0, 3}, {3, 0, 3}}},
+      {"an exit longer than the walk in", {{0, 0, 1}}, {{4, 0, 4}, {3, 0, 4}, {2, 0, 3}, {1, 0, 2}, {0, 0, 1.5f}}},
+  };
+  for (const Case& c : cases) {
+    game::myController& onBus = NewBus(std::string("Bus for ") + c.name);
+    handler->PassengerListPanel->SetActive(false);
+    PassengerAI& walker = Walker(c.name);
+    // A list of two: a second seat counted (the walk out taken for a walk in) would show the list.
+    handler->passenger = {&walker, &Walker(std::string(c.name) + " waiting")};
+    Send(walker, Route(c.in, std::string(c.name) + "/In"));
+    ASSERT_TRUE(RunUntil([&] { return Seated(walker); }, 10.0)) << c.name;
+    ASSERT_EQ(walker.waypointIndex(), static_cast<int>(c.in.size()) - 1) << c.name;
+    onBus.SittingPassengers[0]->SetActive(false);
+
+    // Off the bus the way the arrival bay sends a rider: at the exit route's last point, inside.
+    const auto exit = Route(c.exit, std::string(c.name) + "/Out");
+    walker.transform().SetParent(nullptr, true);
+    walker.transform().SetPosition(c.exit.back());
+    walker.gameObject().SetActive(true);
+    walker.WaypointsExit = exit;
+    walker.currentTarget = exit.front();
+    walker.activenew = true;
+    walker.Move();
+    // The exit points in the order the walker came within reach of them.
+    std::vector<int> passed;
+    const auto note = [&] {
+      for (int k = 0; k < static_cast<int>(c.exit.size()); ++k)
+        if (glm::distance(walker.transform().position(), c.exit[static_cast<size_t>(k)]) < 0.11f &&
+            (passed.empty() || passed.back() != k))
+          passed.push_back(k);
+      return !walker.gameObject().activeSelf();
+    };
+    ASSERT_TRUE(RunUntil(note, 20.0)) << c.name << ": gone at the end of the walk out";
+    std::vector<int> expected;
+    for (int k = static_cast<int>(c.exit.size()) - 1; k >= 0; --k) expected.push_back(k);
+    EXPECT_EQ(passed, expected) << c.name << ": every exit point, from the last to the first";
+
+    te.Frames(60);
+    EXPECT_FALSE(walker.gameObject().activeSelf()) << c.name;
+    EXPECT_FALSE(walker.activenew || walker.active) << c.name;
+    EXPECT_EQ(walker.transform().parent(), nullptr) << c.name << ": not carried off by the bus";
+    EXPECT_LT(glm::distance(walker.transform().position(), c.exit.front()), 0.11f) << c.name << ": where it got off";
+    EXPECT_FALSE(SeatShown(onBus)) << c.name << ": leaving the bus shows no seated figure";
+    EXPECT_FALSE(ListShown()) << c.name << ": and takes no seat";
+  }
+}
+
+TEST_F(PassengerAIWalk, AWalkInAfterAWalkOutStartsAtTheFirstPointAgain) {
   PassengerAI& walker = Walker("Walker");
-  Send(walker, Route({{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}, "In"));
-  ASSERT_TRUE(RunUntil([&] { return walker.seatPending(); }, 5.0));
-  ASSERT_EQ(walker.waypointIndex(), 2);
-  te.Frames(30);  // seated
-  handler->passenger = {&walker, &Walker("Waiting1"), &Walker("Waiting2")};
-  bus->SittingPassengers[0]->SetActive(false);
-  walker.transform().SetParent(nullptr, true);
-  walker.gameObject().SetActive(true);
-  // Out through the door: two points, walked from the last (index 1) to the first.
-  walker.WaypointsExit = Route({{1, 0, 3}, {3, 0, 3}}, "Out");
+  handler->passenger = {&walker, &Walker("Waiting")};
+  walker.transform().SetPosition({0, 0, 6});
+  walker.WaypointsExit = Route({{0, 0, 4}, {0, 0, 5}, {0, 0, 6}}, "Out");
   walker.activenew = true;
-  ASSERT_TRUE(RunUntil([&] { return walker.seatPending(); }, 5.0));
-  EXPECT_LT(glm::distance(walker.transform().position(), glm::vec3(1, 0, 3)), 0.1f) << "ends at the exit's first point";
-  EXPECT_EQ(walker.waypointIndex(), 1) << "ready for the next exit walk";
-  te.Frames(30);
-  EXPECT_TRUE(SeatShown(*bus));
-  EXPECT_FALSE(ListShown());
+  walker.Move();
+  ASSERT_TRUE(RunUntil([&] { return !walker.gameObject().activeSelf(); }, 10.0));
+
+  // Sent in again from where it got off, along three points: it heads for the first of them.
+  walker.gameObject().SetActive(true);
+  Send(walker, Route({{0, 0, 3}, {1, 0, 3}, {2, 0, 3}}, "In"));
+  te.Frames(1);
+  EXPECT_EQ(walker.waypointIndex(), 0);
+  ASSERT_TRUE(RunUntil([&] { return walker.waypointIndex() == 1; }, 2.0));
+  EXPECT_LT(glm::distance(walker.transform().position(), glm::vec3(0, 0, 3)), 0.15f) << "by way of the first point";
+  ASSERT_TRUE(RunUntil([&] { return Seated(walker); }, 10.0));
+  EXPECT_EQ(walker.transform().parent(), &bus->transform());
 }
 
 TEST_F(PassengerAIWalk, AWalkerWithoutABusStillVanishesAtTheEndOfItsRoute) {

@@ -1,0 +1,14 @@
+#include "game/core/RegisterCoreComponents.h"
+
+#include "engine/core/Registry.h"
+#include "game/core/RainSoundSystem.h"
+#include "game/core/SoundManager.h"
+
+namespace game {
+
+void RegisterCoreComponents(engine::Registry& registry) {
+  SoundManager::Register(registry);
+  RainSoundSystem::Register(registry);
+}
+
+}  // namespace game
