@@ -2,7 +2,7 @@
 // The engine settings every benchmark runs with: a scratch data folder, no log file, a silent
 // console, so that only the measured work shows in the figures.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 inline engine::EngineConfig QuietConfig() {
   engine::EngineConfig config;

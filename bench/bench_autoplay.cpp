@@ -19,7 +19,7 @@
 #include "app/autoplay/AutoplayCatalog.h"
 #include "app/example/ExampleComponents.h"
 #include "app/script/ScriptContext.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchConfig.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BenchConfig.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BenchConfig.h"
+#include "engine/Engine.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -12,7 +12,7 @@
 
 #include "app/PngWriter.h"
 #include "app/WindowedRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Time.h"
 
 namespace app {

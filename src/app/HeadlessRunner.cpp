@@ -1,6 +1,6 @@
 #include "app/HeadlessRunner.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace app {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/art/KitMeshes.h"

@@ -9,9 +9,9 @@
 
 #include "app/FrameCapture.h"
 #include "app/OffscreenTestWindow.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/gl/GlRenderBackend.h"

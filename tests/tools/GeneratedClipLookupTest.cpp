@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "support/TestEngine.h"
 #include "synth/dsp/WavWriter.h"
 

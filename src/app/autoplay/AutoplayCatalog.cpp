@@ -7,7 +7,7 @@
 #include "app/script/ScriptContext.h"
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptRunner.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/example/ClickCounter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/World.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "app/example/TriggerCounter.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/script/ProgressRecord.h"
 #include "app/script/ScriptContext.h"
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Scene-file form of asset fields: the asset's name as a string, or null for none.
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/assets/WavDecoder.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/scene/SceneLoader.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 #include <unordered_set>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 

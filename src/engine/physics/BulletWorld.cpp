@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/BodySync.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/WheelCollider.h"

@@ -4,8 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetTypes.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,7 +1,7 @@
 #include "engine/render/MaterialCodec.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MaterialLibrary.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/ActionList.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 
 namespace engine {

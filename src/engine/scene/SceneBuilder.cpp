@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/scene/ActionList.h"

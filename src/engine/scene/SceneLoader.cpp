@@ -1,6 +1,6 @@
 #include "engine/scene/SceneLoader.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/scene/ContentFiles.h"
 #include "engine/scene/LoadErrorSink.h"
 #include "engine/scene/ReferenceResolver.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetCodecs.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 

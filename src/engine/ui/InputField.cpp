@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetCodecs.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"

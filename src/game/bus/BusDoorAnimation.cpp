@@ -1,10 +1,10 @@
 #include "game/bus/BusDoorAnimation.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"

@@ -1,6 +1,6 @@
 #include "game/bus/Touchpad.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 

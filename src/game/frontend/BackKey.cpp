@@ -1,6 +1,6 @@
 #include "game/frontend/BackKey.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/input/Input.h"
 #include "game/frontend/BackSystem.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetCodecs.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"

@@ -1,6 +1,6 @@
 #include "game/frontend/GraphicsOptimizer.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
 

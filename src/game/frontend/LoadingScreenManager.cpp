@@ -1,6 +1,6 @@
 #include "game/frontend/LoadingScreenManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/admanager.h"

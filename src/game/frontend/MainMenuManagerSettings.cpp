@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/core/SaveData.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Random.h"
 #include "game/ads/admanager.h"

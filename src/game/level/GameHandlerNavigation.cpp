@@ -1,7 +1,7 @@
 // GameHandler: pause and resume, and leaving the level for the menu, a replay or the next level.
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/admanager.h"

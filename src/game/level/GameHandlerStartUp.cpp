@@ -1,6 +1,6 @@
 // GameHandler: the level start-up by mode, and the per-frame clock and speed watch.
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/Renderer.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 

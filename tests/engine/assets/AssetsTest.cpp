@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/assets/WavBytes.h"
-#include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "support/TestEngine.h"
 

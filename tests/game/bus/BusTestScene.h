@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/GameLibrary.h"

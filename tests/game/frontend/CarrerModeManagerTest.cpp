@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Canvas.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Text.h"
 #include "game/level/ActivaityCompleted.h"

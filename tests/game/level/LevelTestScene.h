@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"

@@ -1,6 +1,6 @@
 #include "game/world/passengers/BusStopManager.h"
 
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bus/myController.h"

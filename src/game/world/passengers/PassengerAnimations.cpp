@@ -1,9 +1,9 @@
 #include "game/world/passengers/PassengerAnimations.h"
 
+#include "engine/Engine.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Engine.h"
 
 namespace game {
 

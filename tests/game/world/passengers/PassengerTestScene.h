@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animator.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/Engine.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
