@@ -244,3 +244,23 @@ TEST_F(ScriptRun, PlaceUsesThePositionOfAnObjectWithoutColliderAndRefusesSolidOn
     EXPECT_TRUE(Has(r.out, c.reason)) << c.script << " -> " << r.out;
   }
 }
+
+TEST_F(ScriptRun, AnUnknownVariableFailsTheLineThatUsesItAndNamesIt) {
+  struct Case {
+    const char* name;
+    const char* line;
+    const char* variable;
+  };
+  const Case cases[] = {
+      {"in a printed text", "print \"frames ${nosuch}\"", "$nosuch"},
+      {"in a compared expression", "check Yard/Meter Gauge.frames == $missing + 1", "$missing"},
+      {"in a path", "press Yard/${door}", "$door"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Run(std::string("load Yard\nlet known = 1\n") + c.line + "\necho never\n");
+    EXPECT_EQ(r.exitCode, 1) << c.name;
+    EXPECT_TRUE(Has(r.out, "t.script:3")) << c.name << "\n" << r.out;
+    EXPECT_TRUE(Has(r.out, std::string("unknown variable ") + c.variable)) << c.name << "\n" << r.out;
+    EXPECT_FALSE(Has(r.out, "never")) << c.name << ": the run went on after the failing line";
+  }
+}
