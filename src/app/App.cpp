@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <system_error>
 
 #include "app/ControlsFile.h"
 #include "app/FrameCapture.h"
@@ -18,6 +19,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
 #include "game/level/LevelPause.h"
@@ -65,8 +68,10 @@ bool LoadFirstScene(engine::Engine& engine, const Options& options, std::ostream
   }
   if (scenes.LoadNow(name)) return true;
   // A scene file with faults is not "no such scene": the log names each fault.
+  // Without the error code, a name too long for a file name would throw and abort the game.
+  std::error_code ec;
   const bool fileExists =
-      std::filesystem::exists(std::filesystem::path(engine.config().contentDir) / "scenes" / (name + ".json"));
+      std::filesystem::exists(std::filesystem::path(engine.config().contentDir) / "scenes" / (name + ".json"), ec);
   err << "busgame: the scene '" << name << "' cannot be loaded"
       << (fileExists || scenes.HasScene(name) ? " (see the log)" : ": no such scene") << "\n";
   return false;
@@ -119,6 +124,25 @@ std::unique_ptr<WindowedRunner> OpenWindow(engine::Engine& engine, const Options
   return window;
 }
 
+// The data folder is made and taken before the engine writes its log there: a folder that cannot
+// be made ends the run with its reason, and a second copy of the game on one folder is turned away
+// rather than saving over the first one's progress.
+bool TakeDataFolder(const std::string& dir, engine::DataFolderLock& lock, std::ostream& err) {
+  const engine::DataFolder folder(dir);
+  std::string error;
+  if (!folder.Ensure(&error)) {
+    err << "busgame: cannot use the data folder: " << error << "\n";
+    return false;
+  }
+  if (lock.Take(folder, &error) != engine::DataFolderLock::Result::Taken) {
+    err << "busgame: " << error << "\n";
+    return false;
+  }
+  // A run killed mid-save leaves its temporary behind; with the lock held none is anyone's.
+  folder.RemoveLeftoverTemporaries();
+  return true;
+}
+
 }  // namespace
 
 int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
@@ -132,6 +156,8 @@ int RunApp(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
 
+  engine::DataFolderLock dataLock;
+  if (!TakeDataFolder(ResolveDataDir(options), dataLock, err)) return 1;
   engine::Engine engine(ConfigFor(options));
   game::RegisterGameComponents(engine.registry());
   RegisterExampleComponents(engine.registry());

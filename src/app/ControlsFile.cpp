@@ -21,6 +21,22 @@ using nlohmann::json;
 constexpr std::array<std::string_view, 3> kAxes = {engine::GameInput::Throttle, engine::GameInput::Brake,
                                                    engine::GameInput::Steer};
 
+// What an error message quotes of the player's file: a name or value pasted by mistake can be
+// megabytes long, and the warning is one line of the log.
+constexpr size_t kQuoteLength = 80;
+
+std::string Cut(std::string_view text, size_t length = kQuoteLength) {
+  if (text.size() <= length) return std::string(text);
+  return std::string(text.substr(0, length)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+// A value as the warning shows it. Lists and objects are named, never dumped: dumping walks the
+// value recursively, and a file of deeply nested brackets would overflow the stack.
+std::string Shown(const json& value) {
+  if (value.is_structured()) return std::string(value.type_name());
+  return Cut(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
 // Reads a list of key names at `place`; false with the fault.
 bool ReadKeys(const json& value, const std::string& place, std::vector<std::string>& keys, std::string& error) {
   if (!value.is_array()) {
@@ -31,7 +47,7 @@ bool ReadKeys(const json& value, const std::string& place, std::vector<std::stri
   for (size_t i = 0; i < value.size(); ++i) {
     const json& key = value[i];
     if (!key.is_string() || key.get_ref<const std::string&>().empty()) {
-      error = place + "[" + std::to_string(i) + "]: expected a key name such as \"space\", got " + key.dump();
+      error = place + "[" + std::to_string(i) + "]: expected a key name such as \"space\", got " + Shown(key);
       return false;
     }
     keys.push_back(key.get<std::string>());
@@ -69,7 +85,7 @@ bool ReadButtons(const json& buttons, Layout& layout, std::string& error) {
   for (const auto& [name, value] : buttons.items()) {
     auto it = layout.buttons.find(name);
     if (it == layout.buttons.end()) {
-      error = "buttons." + name + ": no such button (the game's buttons are those of the default file)";
+      error = "buttons." + Cut(name) + ": no such button (the game's buttons are those of the default file)";
       return false;
     }
     if (!ReadKeys(value, "buttons." + name, it->second, error)) return false;
@@ -85,7 +101,7 @@ bool ReadAxes(const json& axes, Layout& layout, std::string& error) {
   for (const auto& [name, value] : axes.items()) {
     auto it = layout.axes.find(name);
     if (it == layout.axes.end()) {
-      error = "axes." + name + ": no such axis (the game's axes are Throttle, Brake and Steer)";
+      error = "axes." + Cut(name) + ": no such axis (the game's axes are Throttle, Brake and Steer)";
       return false;
     }
     const std::string place = "axes." + name;
@@ -97,7 +113,7 @@ bool ReadAxes(const json& axes, Layout& layout, std::string& error) {
     AxisBinding binding{{}, {}, it->second.minimum, it->second.maximum};
     for (const auto& [side, keys] : value.items()) {
       if (side != "negative" && side != "positive") {
-        error = place + "." + side + ": unknown key (an axis has \"negative\" and \"positive\" keys)";
+        error = place + "." + Cut(side) + ": unknown key (an axis has \"negative\" and \"positive\" keys)";
         return false;
       }
       if (!ReadKeys(keys, place + "." + side, side == "negative" ? binding.negativeKeys : binding.positiveKeys, error))
@@ -121,8 +137,10 @@ bool ControlsFile::Parse(std::string_view text, InputBindings& out, std::string&
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = std::string("not valid JSON (") + e.what() + ")";
+  } catch (const json::exception& e) {
+    // A number out of range (1e400) is not a parse_error but is as broken. The parser's message
+    // quotes the token it last read, which may be the whole of a huge string.
+    error = "not valid JSON (" + Cut(e.what(), 2 * kQuoteLength) + ")";
     return false;
   }
   if (!root.is_object()) {
@@ -137,7 +155,7 @@ bool ControlsFile::Parse(std::string_view text, InputBindings& out, std::string&
     } else if (key == "axes") {
       ok = ReadAxes(value, layout, error);
     } else {
-      error = key + ": unknown key (the file has \"buttons\" and \"axes\")";
+      error = Cut(key) + ": unknown key (the file has \"buttons\" and \"axes\")";
     }
     if (!ok) return false;
   }
@@ -147,9 +165,15 @@ bool ControlsFile::Parse(std::string_view text, InputBindings& out, std::string&
 
 std::string ControlsFile::Format(const InputBindings& bindings) {
   // Written by hand rather than by dump(4) so that each input's keys stay on one line.
+  // Every button of the game is written, an unbound one as []: left out, it would read back with
+  // its default keys.
+  std::map<std::string, std::vector<std::string>> buttons;
+  const InputBindings defaults = InputBindings::Defaults();
+  for (const auto& [name, keys] : defaults.buttons()) buttons[name];
+  for (const auto& [name, keys] : bindings.buttons()) buttons[name] = keys;
   std::string text = "{\n  \"buttons\": {";
   bool first = true;
-  for (const auto& [name, keys] : bindings.buttons()) {
+  for (const auto& [name, keys] : buttons) {
     text += std::string(first ? "\n" : ",\n") + "    " + json(name).dump() + ": " + KeyList(keys);
     first = false;
   }

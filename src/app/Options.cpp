@@ -2,8 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "app/autoplay/AutoplayCatalog.h"
@@ -18,10 +24,27 @@ constexpr const char* kDescription =
     "Without --headless the game opens a window; --headless runs frames of 1/60 s as fast as the "
     "CPU allows, without window or sound (tests, scripts, autoplay).";
 
-// Strings in, so that a negative number is refused before CLI11 turns it into a huge unsigned one.
-std::string NotNegative(std::string& text) {
+// Latest --at when the run has no --seconds: a screenshot an hour in is as far as anyone waits.
+constexpr double kLatestScreenshotSeconds = 3600.0;
+
+// Whole numbers are read here, in decimal, rather than by CLI11: it reads "010" as octal and turns
+// a number past the type's range into the largest value without a word.
+template <typename T>
+std::optional<T> WholeNumber(const std::string& text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, value);
+  if (text.empty() || fault != std::errc() || stop != end) return std::nullopt;
+  if constexpr (std::is_signed_v<T>)
+    if (value < 0) return std::nullopt;
+  return value;
+}
+
+template <typename T>
+std::string WholeNumberInRange(std::string& text) {
   if (!text.empty() && text.front() == '-') return "must not be negative, got " + text;
-  return {};
+  if (WholeNumber<T>(text)) return {};
+  return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<T>::max()) + ", got " + text;
 }
 
 std::string FiniteNotNegative(std::string& text) {
@@ -74,6 +97,22 @@ std::string CaptureConflict(const Options& o) {
   return {};
 }
 
+// A screenshot past the run's end would run until the end and then fail; one past any sane end
+// (--at 1e9) would run for ever.
+std::string ScreenshotTimeConflict(const Options& o) {
+  char text[160];
+  if (o.seconds && o.screenshotAt > *o.seconds) {
+    std::snprintf(text, sizeof text, "--at %g is after the run ends (--seconds %g)", o.screenshotAt, *o.seconds);
+    return text;
+  }
+  if (!o.seconds && o.screenshotAt > kLatestScreenshotSeconds) {
+    std::snprintf(text, sizeof text, "--at %g is too late: at most %g s of game time, or add --seconds", o.screenshotAt,
+                  kLatestScreenshotSeconds);
+    return text;
+  }
+  return {};
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv) {
@@ -83,14 +122,16 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   cli.option_defaults()->always_capture_default();
 
   std::string logLevel = "info";
-  std::int64_t frames = 0;
+  std::string frames;
+  std::string seed;
   double seconds = 0.0;
   double renderScale = 1.0;
   cli.add_flag("--headless", o.headless,
                "Run without a window or sound at a fixed 1/60 s frame step (a capture then draws offscreen)");
-  cli.add_option("--scene", o.scene, "First scene (default MainMenu, if it exists)");
+  auto* sceneOption = cli.add_option("--scene", o.scene, "First scene (default MainMenu, if it exists)");
   auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
-                           ->check(CLI::Validator(NotNegative, "N>=0", "not negative"));
+                           ->check(CLI::Validator(WholeNumberInRange<std::int64_t>, "N>=0", "whole number"))
+                           ->type_name("INT");
   auto* secondsOption = cli.add_option("--seconds", seconds, "Stop after S seconds of unscaled time")
                             ->check(CLI::Validator(FiniteNotNegative, "S>=0", "seconds"));
   cli.add_option("--script", o.script, "Run the script FILE (docs/scripting.md); exit 1 if a check fails")
@@ -100,8 +141,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
                      AutoplayCatalog::NamesText(ResolveContentDir()) + "; 'list' prints them)")
       ->check(CLI::Validator(KnownAutoplay, "NAME", "autoplay"))
       ->option_text("NAME");
-  cli.add_option("--seed", o.seed, "Seed of the random source (an autoplay's choices too)")
-      ->check(CLI::Validator(NotNegative, "N>=0", "not negative"));
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the random source (an autoplay's choices too)")
+                         ->check(CLI::Validator(WholeNumberInRange<std::uint64_t>, "N>=0", "whole number"))
+                         ->type_name("UINT");
   cli.add_option("--data-dir", o.dataDir, "Persistent data folder (default: $BUSGAME_DATA_DIR or the per-user folder)")
       ->option_text("DIR");
   cli.add_option("--log-level", logLevel, "Console log level: debug, info, warning, error or off")
@@ -113,10 +155,12 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   auto* screenshotOption = cli.add_option("--screenshot", o.screenshot,
                                           "Write the frame at --at seconds of game time to the PNG FILE, then exit")
                                ->option_text("FILE");
-  cli.add_option("--at", o.screenshotAt, "Game time of the --screenshot frame (default 0: the first)")
-      ->check(CLI::Validator(FiniteNotNegative, "SECONDS", "seconds"))
-      ->option_text("SECONDS")
-      ->needs(screenshotOption);
+  auto* atOption =
+      cli.add_option("--at", o.screenshotAt,
+                     "Game time of the --screenshot frame (default 0: the first; at most --seconds, else 3600)")
+          ->check(CLI::Validator(FiniteNotNegative, "SECONDS", "seconds"))
+          ->option_text("SECONDS")
+          ->needs(screenshotOption);
   auto* recordOption =
       cli.add_option("--record", o.recordDir,
                      "Write DIR/frame_00000.png... one per 1/N s of game time until --seconds or --frames end")
@@ -145,10 +189,15 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     result.message = AutoplayList();
     return result;
   }
-  if (framesOption->count() > 0) o.frames = frames;
+  if (framesOption->count() > 0) o.frames = WholeNumber<std::int64_t>(frames);
+  if (seedOption->count() > 0) o.seed = *WholeNumber<std::uint64_t>(seed);
   if (secondsOption->count() > 0) o.seconds = seconds;
   o.renderScale = static_cast<float>(renderScale);
-  const std::string conflict = CaptureConflict(o);
+  std::string conflict = CaptureConflict(o);
+  // An empty name would quietly start the main menu, as if --scene had not been given.
+  if (conflict.empty() && sceneOption->count() > 0 && o.scene.empty())
+    conflict = "--scene needs the name of a scene, got an empty one";
+  if (conflict.empty() && atOption->count() > 0) conflict = ScreenshotTimeConflict(o);
   if (!conflict.empty()) {
     result.exitCode = 2;
     result.messageIsError = true;

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Registry.h"
@@ -25,11 +27,13 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   std::string error;
   if (!data_->Ensure(&error)) log_.Error(error);
   if (config_.logToFile && !log_.OpenFile(data_->PathOf("busgame.log")))
-    log_.Warning("cannot write the log file in " + data_->root());
+    log_.Warning("cannot write the log file " + data_->PathOf("busgame.log") + ": " + log_.fileError() +
+                 "; logging to the console only");
   time_ = std::make_unique<Time>();
   random_ = std::make_unique<Random>(config_.seed);
   prefs_ = std::make_unique<KeyValueStore>(*data_, log_);
-  device_ = std::make_unique<Device>();
+  device_ = std::make_unique<Device>(&log_);
+  device_->headless = config_.headless;
   device_->RestoreQualityLevel(*prefs_);
   registry_ = std::make_unique<Registry>();
   RegisterEngineComponents(*registry_);
@@ -50,7 +54,9 @@ Engine::~Engine() {
 
 void Engine::RunFixedSteps() {
   const double step = time_->fixedDeltaTime();
-  accumulator_ += time_->deltaTime();
+  // A frame runs a bounded number of steps however far it was sped up; the surplus is dropped,
+  // not carried, or the frames after it would each run the bound too.
+  accumulator_ = std::min(accumulator_ + time_->deltaTime(), time_->maximumFixedSteps() * step);
   // The slack keeps 0.02 s frames at exactly one step each despite rounding.
   while (accumulator_ + 1e-9 >= step) {
     accumulator_ -= step;

@@ -70,13 +70,24 @@ TEST(ScriptExamples, ASyntaxErrorStopsTheRunBeforeAnythingStarts) {
   EXPECT_EQ(r.out.find("starting"), std::string::npos) << "no line ran: " << r.out;
 }
 
-TEST(AppRun, AnUnknownFirstSceneIsAnError) {
-  app::Options options = Headless("");
-  options.scene = "Nowhere";
-  options.frames = 1;
-  const RunOutput r = RunWith(options);
+TEST(ScriptExamples, AScriptThatIsAFolderStopsTheRunNamingIt) {
+  testing_support::TempFolder folder;
+  const RunOutput r = RunWith(Headless(folder.path()));
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("the scene 'Nowhere' cannot be loaded"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(folder.path() + ": error: cannot read the script: it is a folder"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("passed"), std::string::npos) << r.out;
+}
+
+TEST(AppRun, AnUnknownFirstSceneIsAnError) {
+  // A name longer than a file name may be is no scene either, not a crash.
+  for (const std::string& name : {std::string("Nowhere"), std::string(251, 'a')}) {
+    app::Options options = Headless("");
+    options.scene = name;
+    options.frames = 1;
+    const RunOutput r = RunWith(options);
+    EXPECT_EQ(r.exitCode, 1) << name;
+    EXPECT_NE(r.err.find("the scene '" + name + "' cannot be loaded: no such scene"), std::string::npos) << r.err;
+  }
 }
 
 TEST(AppRun, AHeadlessRunStopsAtItsFrameLimit) {

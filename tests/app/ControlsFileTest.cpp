@@ -74,12 +74,24 @@ TEST(ControlsFile, NamedInputsTakeTheFilesKeysAndTheOthersKeepTheirDefaults) {
   EXPECT_EQ(b.FindAxis(GameInput::Throttle)->positiveKeys, (std::vector<std::string>{"w", "up"}));
 }
 
-TEST(ControlsFile, TheWrittenDefaultsReadBackAsTheDefaults) {
-  const InputBindings defaults = InputBindings::Defaults();
-  InputBindings read;
-  std::string error;
-  ASSERT_TRUE(ControlsFile::Parse(ControlsFile::Format(defaults), read, error)) << error;
-  ExpectSameLayout(read, defaults, "round trip");
+TEST(ControlsFile, AWrittenLayoutReadsBackAsItself) {
+  struct Case {
+    const char* what;
+    const char* file;  // the layout to write, as a player's file
+  };
+  const Case cases[] = {
+      {"the defaults", "{}"},
+      {"a remapped layout", R"({"buttons": {"Horn": ["space"]}, "axes": {"Steer": {"positive": ["l"]}}})"},
+      {"an unbound button", R"({"buttons": {"Door": []}})"},  // written as [], not left out
+  };
+  for (const Case& c : cases) {
+    InputBindings layout;
+    std::string error;
+    ASSERT_TRUE(ControlsFile::Parse(c.file, layout, error)) << c.what << ": " << error;
+    InputBindings read;
+    ASSERT_TRUE(ControlsFile::Parse(ControlsFile::Format(layout), read, error)) << c.what << ": " << error;
+    ExpectSameLayout(read, layout, c.what);
+  }
 }
 
 TEST(ControlsFile, BrokenFilesAreRefusedAsAWholeNamingThePlace) {
@@ -101,6 +113,8 @@ TEST(ControlsFile, BrokenFilesAreRefusedAsAWholeNamingThePlace) {
       {"buttons not an object", R"({"buttons": ["Horn"]})", "buttons"},
       {"axis not an object", R"({"axes": {"Steer": ["a", "d"]}})", "axes.Steer"},
       {"axis keys not a list", R"({"axes": {"Steer": {"negative": "a"}}})", "axes.Steer.negative"},
+      {"a number out of range", R"({"buttons": 1e400})", "not valid JSON"},
+      {"a key list nested too deep to dump", R"({"buttons": {"Horn": [[[[[["h"]]]]]]}})", "buttons.Horn[0]"},
   };
   for (const Case& c : cases) {
     InputBindings b = InputBindings::Defaults();
@@ -110,6 +124,34 @@ TEST(ControlsFile, BrokenFilesAreRefusedAsAWholeNamingThePlace) {
     EXPECT_FALSE(ControlsFile::Parse(c.text, b, error)) << c.what;
     EXPECT_NE(error.find(c.place), std::string::npos) << c.what << ": " << error;
     EXPECT_EQ(b.buttons(), before) << c.what;
+  }
+}
+
+// A player's slip (a file pasted into a key name) must not flood the log with the whole of it.
+TEST(ControlsFile, AHugeBadValueIsQuotedOnlyInPart) {
+  const std::string huge(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"a huge key that is not a name", R"({"buttons": {"Horn": [")" + huge + R"(", 1]}})", "buttons.Horn[1]"},
+      {"a huge number among the keys", R"({"buttons": {"Horn": [)" + std::string(1 << 20, '7') + "]}}",
+       "not valid JSON"},
+      {"a huge whole number among the keys", R"({"buttons": {"Horn": ["h", )" + std::string(15, '7') + "]}}",
+       "buttons.Horn[1]"},
+      {"a huge unknown button", R"({"buttons": {")" + huge + R"(": ["h"]}})", "buttons.xxx"},
+      {"a huge unknown axis side", R"({"axes": {"Steer": {")" + huge + R"(": ["a"]}}})", "axes.Steer.xxx"},
+      {"a huge unknown top-level key", R"({")" + huge + R"(": 1})", "xxx"},
+      {"a huge broken string", R"({"buttons": {"Horn": [")" + huge + "\n", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    InputBindings b;
+    std::string error;
+    EXPECT_FALSE(ControlsFile::Parse(c.text, b, error)) << c.what;
+    EXPECT_NE(error.find(c.place), std::string::npos) << c.what << ": " << error.substr(0, 200);
+    EXPECT_LT(error.size(), 400u) << c.what << ": " << error.substr(0, 200);
   }
 }
 
@@ -127,9 +169,11 @@ TEST(ControlsFile, AFirstRunWritesTheDefaultsForThePlayerToEdit) {
 }
 
 TEST(ControlsFile, ABrokenFileGivesOneWarningAndTheDefaultsAndIsLeftAsItIs) {
-  const char* broken[] = {R"({"buttons": {"Horn": ["h"])", R"({"buttons": {"Horn": [1]}})",
-                          R"({"buttons": {"Hooter": ["h"]}})"};
-  for (const char* text : broken) {
+  // Deep enough that a recursive walk of the value overflows the stack.
+  const std::string deep = R"({"buttons": {"Horn": [)" + std::string(100000, '[') + std::string(100000, ']') + "]}}";
+  const std::string broken[] = {R"({"buttons": {"Horn": ["h"])", R"({"buttons": {"Horn": [1]}})",
+                                R"({"buttons": {"Hooter": ["h"]}})", R"({"buttons": 1e400})", deep};
+  for (const std::string& text : broken) {
     testing_support::TempFolder folder;
     engine::DataFolder data(folder.path());
     engine::Log log;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -128,6 +129,16 @@ TEST(Options, BadArgumentSetsExitWithTwoAndTheReasonAndTheUsage) {
       {{"--record", "dir"}, "--seconds or --frames"},
       {{"--record", "dir", "--screenshot", "a.png", "--frames", "3"}, "--record"},
       {{"--screenshot", "a.png", "--script", "t.script"}, "--script"},
+      // Past the type's range: refused, not taken as the largest value.
+      {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615"},
+      {{"--seed", "99999999999999999999999"}, "from 0 to 18446744073709551615"},
+      {{"--frames", "9223372036854775808"}, "from 0 to 9223372036854775807"},
+      {{"--frames", "1e30"}, "whole number"},
+      {{"--seed", "0x10"}, "whole number"},
+      {{"--scene", ""}, "--scene needs the name of a scene"},
+      {{"--screenshot", "a.png", "--at", "1e9"}, "--at 1e+09 is too late"},
+      {{"--screenshot", "a.png", "--at", "3600.5"}, "at most 3600 s"},
+      {{"--screenshot", "a.png", "--seconds", "2", "--at", "3"}, "after the run ends (--seconds 2)"},
   };
   for (const auto& c : cases) {
     const auto parsed = Parse(c.args);
@@ -138,6 +149,30 @@ TEST(Options, BadArgumentSetsExitWithTwoAndTheReasonAndTheUsage) {
     EXPECT_NE(parsed.message.find(c.reason), std::string::npos) << shown << " -> " << parsed.message;
     EXPECT_NE(parsed.message.find("Usage:"), std::string::npos) << shown << ": no usage in " << parsed.message;
   }
+}
+
+TEST(Options, WholeNumbersAreDecimalAndTheLimitsOfTheirRangeAreAccepted) {
+  struct Case {
+    std::vector<std::string> args;
+    std::int64_t frames;
+    std::uint64_t seed;
+  };
+  const Case cases[] = {
+      {{"--frames", "010", "--seed", "010"}, 10, 10},  // not octal
+      {{"--frames", "9223372036854775807", "--seed", "0"}, 9223372036854775807, 0},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = Parse(c.args);
+    ASSERT_FALSE(parsed.exitCode) << c.args[1] << ": " << parsed.message;
+    ASSERT_TRUE(parsed.options.frames) << c.args[1];
+    EXPECT_EQ(*parsed.options.frames, c.frames) << c.args[1];
+    EXPECT_EQ(parsed.options.seed, c.seed) << c.args[1];
+  }
+  // A screenshot up to the run's end is fine.
+  const auto atEnd = Parse({"--screenshot", "a.png", "--seconds", "2", "--at", "2"});
+  EXPECT_FALSE(atEnd.exitCode) << atEnd.message;
+  const auto atCap = Parse({"--screenshot", "a.png", "--at", "3600"});
+  EXPECT_FALSE(atCap.exitCode) << atCap.message;
 }
 
 TEST(Options, HelpListsEveryOptionAndExitsWithZero) {

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/script/ScriptParser.h"
 #include "app/script/ScriptToken.h"
+#include "support/TestEngine.h"
 
 using app::CompareOp;
 using app::Script;
@@ -224,6 +226,7 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
       {"wait until scene Garage", "'within S' is missing"},
       {"wait until scene Garage within soon", "the time limit must be a number"},
       {"timescale -1", "the time scale must be a number >= 0"},
+      {"timescale 1e30", "the time scale must be from 0 to 100"},
       {"seed 1.5", "the seed must be a whole number"},
       {"let 3x = 1", "'3x' is not a name"},
       {"let x 1", "expected NAME = VALUE"},
@@ -268,11 +271,39 @@ TEST(ScriptParser, EveryBadLineIsReportedNotOnlyTheFirst) {
   EXPECT_EQ(errors[2].ToString().rfind("f.script:5: error: ", 0), 0u) << errors[2].ToString();
 }
 
-TEST(ScriptParser, AMissingFileIsOneErrorNamingIt) {
+TEST(ScriptParser, AFileThatIsNoScriptIsOneErrorNamingIt) {
+  testing_support::TempFolder folder;
+  const std::string big = folder.path() + "/big.script";
+  std::ofstream(big) << std::string(ScriptParser::kMaxFileBytes + 1, '\n');
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent/nothing.script", "cannot read"},
+      {folder.path(), "a folder"},
+      {big, "larger than 1 MB"},
+      {"/dev/zero", "larger than 1 MB"},  // never ends: read only up to the limit
+  };
+  for (const Case& c : cases) {
+    Script script;
+    std::vector<ScriptError> errors;
+    EXPECT_FALSE(ScriptParser::ParseFile(c.path, script, errors)) << c.path;
+    ASSERT_EQ(errors.size(), 1u) << c.path;
+    EXPECT_NE(errors[0].ToString().find(c.path), std::string::npos) << errors[0].ToString();
+    EXPECT_NE(errors[0].message.find(c.reason), std::string::npos) << c.path << " -> " << errors[0].message;
+    EXPECT_TRUE(script.commands.empty()) << c.path;
+  }
+}
+
+TEST(ScriptParser, AFileOfExactlyTheLimitIsRead) {
+  testing_support::TempFolder folder;
+  const std::string path = folder.path() + "/full.script";
+  const std::string last = "step 1\n";
+  std::ofstream(path) << std::string(ScriptParser::kMaxFileBytes - last.size(), '\n') << last;
   Script script;
   std::vector<ScriptError> errors;
-  EXPECT_FALSE(ScriptParser::ParseFile("/nonexistent/nothing.script", script, errors));
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].ToString().find("/nonexistent/nothing.script"), std::string::npos);
-  EXPECT_NE(errors[0].message.find("cannot read"), std::string::npos);
+  EXPECT_TRUE(ScriptParser::ParseFile(path, script, errors)) << (errors.empty() ? "" : errors[0].ToString());
+  ASSERT_EQ(script.commands.size(), 1u);
+  EXPECT_EQ(script.commands[0].verb, ScriptVerb::Step);
 }

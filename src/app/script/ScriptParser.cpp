@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/script/ScriptGrammar.h"
 #include "app/script/ScriptToken.h"
+#include "engine/core/Time.h"
 
 namespace app {
 
@@ -249,6 +250,9 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::TimeScale;
     c.number = grammar::Seconds(t[1], "the time scale");
+    if (c.number > engine::Time::kMaxTimeScale)
+      throw SyntaxError{"the time scale must be from 0 to " +
+                        std::to_string(static_cast<int>(engine::Time::kMaxTimeScale)) + ", got '" + t[1].text + "'"};
   } else if (v == "seed") {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::Seed;
@@ -372,14 +376,24 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
 }
 
 bool ScriptParser::ParseFile(const std::string& path, Script& script, std::vector<ScriptError>& errors) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    errors.push_back({path, 0, std::string("cannot read the script: ") + std::strerror(errno), ""});
+  const auto fail = [&](const std::string& reason) {
+    errors.push_back({path, 0, reason, ""});
     return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path, script, errors);
+  };
+  // A folder opens like a file on Linux and reads as empty: it would pass as a script that checks nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return fail("cannot read the script: it is a folder, not a file");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail(std::string("cannot read the script: ") + std::strerror(errno));
+  // Read one byte past the limit, never the whole of it: a device such as /dev/zero never ends.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return fail(std::string("cannot read the script: ") + std::strerror(errno));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes)
+    return fail("the script is larger than " + std::to_string(kMaxFileBytes / (1024 * 1024)) +
+                " MB; scripts are text files of commands");
+  return Parse(text, path, script, errors);
 }
 
 }  // namespace app

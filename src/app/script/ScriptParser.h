@@ -13,9 +13,13 @@ namespace app {
 
 class ScriptParser {
  public:
+  // Longest script file read; the longest autoplay is a few kilobytes.
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
+
   // Parses every line of `text`; each bad line adds an error. True when there were none.
   static bool Parse(std::string_view text, const std::string& file, Script& script, std::vector<ScriptError>& errors);
-  // Reads and parses a file; a file that cannot be read is one error at line 0.
+  // Reads and parses a file; a file that cannot be read (a folder, or longer than kMaxFileBytes)
+  // is one error at line 0.
   static bool ParseFile(const std::string& path, Script& script, std::vector<ScriptError>& errors);
 };
 

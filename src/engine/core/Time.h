@@ -19,12 +19,19 @@ class Time {
   std::int64_t frameCount() const { return frameCount_; }
 
   float timeScale() const { return timeScale_; }
-  void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  // Most the game may be sped up: beyond it a frame's scaled time outruns what physics can follow.
+  static constexpr float kMaxTimeScale = 100.0f;
+  // 0 (paused) .. kMaxTimeScale; anything else (negative, NaN) pauses, more is kMaxTimeScale.
+  void SetTimeScale(float scale) { timeScale_ = scale > 0.0f ? (scale < kMaxTimeScale ? scale : kMaxTimeScale) : 0.0f; }
   // Seconds per physics step; 0.02 by default.
   float fixedDeltaTime() const { return fixedDeltaTime_; }
   void SetFixedDeltaTime(float seconds) { fixedDeltaTime_ = seconds > 0.0001f ? seconds : 0.0001f; }
   // Longest frame the game simulates; a slower frame is simulated as this long.
   float maximumDeltaTime() const { return maximumDeltaTime_; }
+  // Most physics steps one frame runs, after the time scale: what the longest frame needs at time
+  // scale 1, and at least 100. The scaled time beyond is not simulated (as with a frame longer
+  // than maximumDeltaTime), so a sped-up game slows down instead of a frame never ending.
+  int maximumFixedSteps() const;
   // Frames per second the windowed loop aims at; -1 for as fast as vsync allows.
   int targetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }

@@ -45,13 +45,15 @@ std::string DataFolder::DefaultRoot() {
 }
 
 bool DataFolder::Ensure(std::string* error) const {
+  // Only the error_code calls: a name too long for the file system, or a folder under a file, is
+  // an answer for the player, not a reason to abort the game.
   std::error_code ec;
   fs::create_directories(root_, ec);
-  if (ec && !fs::is_directory(root_)) {
-    SetError(error, "cannot create data folder " + root_ + ": " + ec.message());
-    return false;
-  }
-  return true;
+  std::error_code statEc;
+  if (fs::is_directory(root_, statEc)) return true;
+  if (!ec) ec = statEc ? statEc : std::make_error_code(std::errc::not_a_directory);
+  SetError(error, "cannot create data folder " + root_ + ": " + ec.message());
+  return false;
 }
 
 bool DataFolder::IsSafeName(std::string_view name) {
@@ -93,8 +95,11 @@ bool DataFolder::Write(std::string_view name, std::string_view content, std::str
   }
   if (!Ensure(error)) return false;
   const std::string target = PathOf(name);
-  const std::string temp = target + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of a name no one else picked (mkostemp opens with O_CREAT | O_EXCL, mode 0600):
+  // a link planted under the temporary's name is never followed, and a second copy of the game
+  // writing the same file at the same time has a temporary of its own.
+  std::string temp = target + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     SetError(error, "cannot write " + temp + ": " + Errno());
     return false;
@@ -133,6 +138,21 @@ bool DataFolder::Delete(std::string_view name, std::string* error) const {
     return false;
   }
   return true;
+}
+
+int DataFolder::RemoveLeftoverTemporaries() const {
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const size_t mark = name.rfind(".tmp-");
+    // Exactly the six characters mkostemp fills in, so a player's own file is never touched.
+    if (mark == std::string::npos || mark == 0 || name.size() != mark + 5 + 6) continue;
+    // A link there is removed itself, never what it points at.
+    std::error_code removeError;
+    if (fs::remove(it->path(), removeError)) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@
 namespace engine {
 
 class KeyValueStore;
+class Log;
 
 enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
 class Device {
  public:
-  Device();
+  // `log` (may be null) hears about addresses that were not opened.
+  explicit Device(Log* log = nullptr);
 
   int systemMemorySizeMB = 4096;
   std::string deviceModel = "Desktop";
@@ -34,16 +36,27 @@ class Device {
   // At start: the quality level kept in `settings`, if there is one (a damaged value is clamped).
   void RestoreQualityLevel(const KeyValueStore& settings);
 
-  // Opens an http or https address in the user's browser, without a shell. Returns false for any
-  // other address. The opener can be replaced (tests record the address instead).
+  // Opens an http or https address in the user's browser: `openerProgram` gets the address as its
+  // one argument, without a shell, and only the environment a desktop opener needs (the display,
+  // the session bus, the locale, HOME and PATH); the game does not wait for it and leaves no
+  // zombie behind. A headless run opens nothing and logs the address instead. Returns false for
+  // any other address, headless, or when the opener cannot start. `urlOpener`, when set, is called
+  // in place of all that (tests record the address).
   bool OpenURL(std::string_view url);
   static bool IsWebAddress(std::string_view url);
   std::function<bool(const std::string&)> urlOpener;
+  std::string openerProgram = "xdg-open";  // looked up on PATH unless it holds a '/'
+  bool headless = false;
   std::string lastOpenedURL;
 
   // Asks the frame loop to stop after this frame.
   void Quit() { quitRequested = true; }
   bool quitRequested = false;
+
+ private:
+  bool StartOpener(const std::string& url) const;
+
+  Log* log_ = nullptr;
 };
 
 }  // namespace engine

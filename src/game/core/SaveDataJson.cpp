@@ -13,6 +13,18 @@ namespace game {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// The reader looks keys up and never walks them in order, so it parses into the map-backed JSON:
+// the ordered one inserts each key by a linear search, and a file of many keys took seconds.
+using ReadJson = nlohmann::json;
+
+// Bounds on what a real record holds, far above it: a name typed by the player, a route's text,
+// the garage's buses and their unlock lists. Beyond them the file is not a record of this game,
+// and taking it would make every later save rewrite the bulk.
+constexpr size_t kMaxTextBytes = 4096;
+constexpr size_t kMaxListEntries = 256;
+// A text is written clipped to this, so that whatever the player types, the file loads again:
+// even when each byte is not UTF-8 and is written as a three-byte replacement character.
+constexpr size_t kMaxWrittenTextBytes = kMaxTextBytes / 4;
 
 static_assert(sizeof(int) == 4, "the save file's whole numbers are 32-bit");
 
@@ -89,7 +101,7 @@ double FloatForJson(float value) {
 
 Json ToJson(int value) { return value; }
 Json ToJson(bool value) { return value; }
-Json ToJson(const std::string& value) { return value; }
+Json ToJson(const std::string& value) { return value.substr(0, kMaxWrittenTextBytes); }
 Json ToJson(float value) { return FloatForJson(value); }
 
 Json ToJson(const std::vector<bool>& list) {
@@ -112,14 +124,21 @@ Json ToJson(const std::vector<BusDataS>& buses) {
 
 // ---- reading: each ReadValue leaves `out` alone and says what it expected when `value` is wrong
 
-bool Fail(std::string& problem, const std::string& place, const char* expected) {
+bool Fail(std::string& problem, const std::string& place, const std::string& expected) {
   problem = place + ": expected " + expected;
   return false;
 }
 
 std::string Indexed(const std::string& place, size_t index) { return place + "[" + std::to_string(index) + "]"; }
 
-bool ReadValue(const Json& value, int& out, const std::string& place, std::string& problem) {
+bool FitsList(const ReadJson& list, const std::string& place, std::string& problem) {
+  if (list.size() <= kMaxListEntries) return true;
+  problem = place + ": expected at most " + std::to_string(kMaxListEntries) + " entries, found " +
+            std::to_string(list.size());
+  return false;
+}
+
+bool ReadValue(const ReadJson& value, int& out, const std::string& place, std::string& problem) {
   const char* expected = "a whole number from -2147483648 to 2147483647";
   if (value.is_number_unsigned()) {
     const auto number = value.get<std::uint64_t>();
@@ -134,19 +153,21 @@ bool ReadValue(const Json& value, int& out, const std::string& place, std::strin
   return true;
 }
 
-bool ReadValue(const Json& value, bool& out, const std::string& place, std::string& problem) {
+bool ReadValue(const ReadJson& value, bool& out, const std::string& place, std::string& problem) {
   if (!value.is_boolean()) return Fail(problem, place, "true or false");
   out = value.get<bool>();
   return true;
 }
 
-bool ReadValue(const Json& value, std::string& out, const std::string& place, std::string& problem) {
+bool ReadValue(const ReadJson& value, std::string& out, const std::string& place, std::string& problem) {
   if (!value.is_string()) return Fail(problem, place, "a string");
+  if (value.get_ref<const std::string&>().size() > kMaxTextBytes)
+    return Fail(problem, place, "a string of at most " + std::to_string(kMaxTextBytes) + " bytes");
   out = value.get<std::string>();
   return true;
 }
 
-bool ReadValue(const Json& value, float& out, const std::string& place, std::string& problem) {
+bool ReadValue(const ReadJson& value, float& out, const std::string& place, std::string& problem) {
   if (!value.is_number()) return Fail(problem, place, "a number");
   const double number = value.get<double>();
   // Converting a double beyond the float range is undefined, and an infinite rating is no rating.
@@ -155,8 +176,9 @@ bool ReadValue(const Json& value, float& out, const std::string& place, std::str
   return true;
 }
 
-bool ReadValue(const Json& value, std::vector<bool>& out, const std::string& place, std::string& problem) {
+bool ReadValue(const ReadJson& value, std::vector<bool>& out, const std::string& place, std::string& problem) {
   if (!value.is_array()) return Fail(problem, place, "a list of true or false");
+  if (!FitsList(value, place, problem)) return false;
   std::vector<bool> list;
   list.reserve(value.size());
   for (size_t i = 0; i < value.size(); ++i) {
@@ -167,11 +189,11 @@ bool ReadValue(const Json& value, std::vector<bool>& out, const std::string& pla
   return true;
 }
 
-bool ReadValue(const Json& value, std::vector<BusDataS>& out, const std::string& place, std::string& problem);
+bool ReadValue(const ReadJson& value, std::vector<BusDataS>& out, const std::string& place, std::string& problem);
 
 // Applies the keys of `object` over `record` through `visitFields`; false at the first bad value.
 template <class Record, class VisitFields>
-bool ReadObject(const Json& object, Record& record, VisitFields visitFields, const std::string& place,
+bool ReadObject(const ReadJson& object, Record& record, VisitFields visitFields, const std::string& place,
                 std::string& problem) {
   bool ok = true;
   visitFields(record, [&](const char* key, auto& field) {
@@ -183,8 +205,9 @@ bool ReadObject(const Json& object, Record& record, VisitFields visitFields, con
   return ok;
 }
 
-bool ReadValue(const Json& value, std::vector<BusDataS>& out, const std::string& place, std::string& problem) {
+bool ReadValue(const ReadJson& value, std::vector<BusDataS>& out, const std::string& place, std::string& problem) {
   if (!value.is_array()) return Fail(problem, place, "a list of bus records");
+  if (!FitsList(value, place, problem)) return false;
   std::vector<BusDataS> buses;
   buses.reserve(value.size());
   const auto visitBus = [](BusDataS& bus, auto&& visit) { VisitBusFields(bus, visit); };
@@ -223,13 +246,17 @@ std::string SaveDataJson::Text(const SaveData& record) {
 }
 
 bool SaveDataJson::Read(std::string_view text, SaveData& record, std::string& problem) {
-  Json json;
+  if (text.size() > kMaxBytes) {
+    problem = "larger than " + std::to_string(kMaxBytes) + " bytes (" + std::to_string(text.size()) + ")";
+    return false;
+  }
+  ReadJson json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+    json = ReadJson::parse(text);
+  } catch (const ReadJson::parse_error& error) {
     problem = "not valid JSON (at byte " + std::to_string(error.byte) + ")";
     return false;
-  } catch (const Json::exception&) {
+  } catch (const ReadJson::exception&) {
     problem = "not valid JSON";
     return false;
   }

@@ -1,7 +1,10 @@
 #include "game/core/SaveLoadManager.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <openssl/evp.h>
@@ -24,6 +27,10 @@ struct Binding {
   const engine::DataFolder* folder = nullptr;
   engine::Log* log = nullptr;
   std::string salt;
+  // What the record in memory is to the file, so that no load or save loses coins:
+  bool synced = false;      // it was read from the file or written to it: the file is an older copy
+  bool unsaved = false;     // the last save did not reach the file: the record holds more than it
+  bool unreadable = false;  // the file is there but the last read of it failed
 };
 
 Binding& Bound() {
@@ -42,14 +49,17 @@ SaveData& Record() {
   return *SaveData::Instance;
 }
 
-// The record with the file's keys applied, or nothing (with the reason) when the file cannot be
-// read or understood. The record in memory is not touched either way.
-std::optional<SaveData> ReadSaveFile(const engine::DataFolder& folder, std::string& problem) {
-  const std::optional<std::string> text = folder.Read(kFileName, &problem);
-  if (!text) return std::nullopt;
-  SaveData loaded = Record();
-  if (!SaveDataJson::Read(*text, loaded, problem)) return std::nullopt;
-  return loaded;
+// The file's bytes, or nothing with the reason: the file cannot be read, or it is far larger than
+// any record (`damaged`) and so is not read at all.
+std::optional<std::string> ReadSaveText(const engine::DataFolder& folder, std::string& problem, bool& damaged) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(folder.PathOf(kFileName), error);
+  damaged = !error && size > SaveDataJson::kMaxBytes;
+  if (damaged) {
+    problem = "larger than " + std::to_string(SaveDataJson::kMaxBytes) + " bytes (" + std::to_string(size) + ")";
+    return std::nullopt;
+  }
+  return folder.Read(kFileName, &problem);
 }
 
 std::string UpperHexWithoutPadding(const unsigned char* bytes, unsigned int count) {
@@ -78,21 +88,48 @@ void SaveLoadManager::Release(const engine::DataFolder& folder) {
 }
 
 void SaveLoadManager::LoadGame() {
-  const Binding& bound = Bound();
+  Binding& bound = Bound();
   if (!bound.folder) return;
   const std::string path = GetFilePath();
   if (!bound.folder->Exists(kFileName)) {
+    bound.unreadable = false;
     bound.log->Info("<color=Green>New Save Game File Created</color>" + path);
+    SaveGame();
+    return;
+  }
+  // After a failed save the file is older than the record: reading it back would take the coins
+  // earned since, so the load tries the save again instead, and keeps the record if it fails.
+  if (bound.synced && bound.unsaved && !bound.unreadable) {
+    SaveGame();
+    return;
+  }
+  // A file that cannot be read may still hold every coin: it is left as it is for a later load,
+  // and the game goes on with the record in memory.
+  std::string problem;
+  bool damaged = false;
+  const std::optional<std::string> text = ReadSaveText(*bound.folder, problem, damaged);
+  if (!text && !damaged) {
+    bound.unreadable = true;
+    bound.log->Error("Could not read the save file " + path + ": " + problem +
+                     "; it is left as it is and the progress stays in memory");
+    return;
+  }
+  bound.unreadable = false;
+  if (bound.synced && bound.unsaved) {
     SaveGame();
     return;
   }
   // The whole file is checked before the record takes any of it, so a damaged file can only
   // ever lead to the defaults below, never to a half-loaded record.
-  std::string problem;
-  if (std::optional<SaveData> loaded = ReadSaveFile(*bound.folder, problem)) {
-    *SaveData::Instance = std::move(*loaded);
+  SaveData loaded = Record();
+  if (text && SaveDataJson::Read(*text, loaded, problem)) {
+    *SaveData::Instance = std::move(loaded);
     const std::string expected = GetHashedData(JsonConvertor());
-    if (!expected.empty() && expected == SaveData::Instance->hashedSaveData) return;
+    if (!expected.empty() && expected == SaveData::Instance->hashedSaveData) {
+      bound.synced = true;
+      bound.unsaved = false;
+      return;
+    }
   } else {
     bound.log->Warning(path + ": " + problem);
   }
@@ -104,25 +141,39 @@ void SaveLoadManager::LoadGame() {
 }
 
 void SaveLoadManager::SaveGame() {
-  const Binding& bound = Bound();
+  Binding& bound = Bound();
   if (!bound.folder) return;
   const std::string path = GetFilePath();
   bound.log->Info("Saving Contents: <color=Green>Successful</color>" + path);
   SaveData& record = Record();
   record.hashedSaveData = GetHashedData(JsonConvertor());
+  if (bound.unreadable) {
+    bound.unsaved = true;
+    bound.log->Error("Could not save the game to " + path +
+                     ": the file there could not be read and is kept; the progress stays in memory");
+    return;
+  }
   // DataFolder::Write replaces the file through a synced temporary file and a rename, so an
   // interrupted save leaves the previous save in place.
   std::string error;
-  if (!bound.folder->Write(kFileName, SaveDataJson::Text(record), &error))
+  if (!bound.folder->Write(kFileName, SaveDataJson::Text(record), &error)) {
+    bound.unsaved = true;
     bound.log->Error("Could not save the game to " + path + ": " + error + "; the progress stays in memory");
+    return;
+  }
+  bound.synced = true;
+  bound.unsaved = false;
 }
 
 void SaveLoadManager::ResetSavedGame() {
-  const Binding& bound = Bound();
+  Binding& bound = Bound();
   if (!bound.folder || !bound.folder->Exists(kFileName)) return;
   const std::string path = GetFilePath();
   std::string error;
-  if (!bound.folder->Delete(kFileName, &error)) bound.log->Error("Could not delete the save file: " + error);
+  if (bound.folder->Delete(kFileName, &error))
+    bound.unreadable = false;
+  else
+    bound.log->Error("Could not delete the save file: " + error);
   SaveData::Instance = std::make_unique<SaveData>();
   bound.log->Info("<color=Green>Save File Is Set To Default Values, Saving New Default Contents </color>" + path);
   SaveGame();

@@ -24,10 +24,13 @@ class SaveLoadManager {
   static void Release(const engine::DataFolder& folder);
 
   // Reads the file into SaveData::Instance. A missing file is created from the record in memory;
-  // a file that fails the tamper check, or cannot be read or understood, is replaced by defaults.
+  // a file that fails the tamper check or cannot be understood is replaced by defaults. A file
+  // that cannot be read is left as it is, with one error, and the record in memory stays; so it
+  // does after a failed save: the load then tries that save again instead of reading the file.
   static void LoadGame();
   // Writes SaveData::Instance with a fresh hash, replacing the whole file atomically. When the
-  // folder cannot be written, the record stays in memory and one error names the path and reason.
+  // folder cannot be written (or the file there could not be read, and so is kept), the record
+  // stays in memory and one error names the path and reason.
   static void SaveGame();
   // With a file: deletes it, replaces the record by a default one and saves. Without: nothing.
   static void ResetSavedGame();

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
 #include "game/ads/admanager.h"
+#include "game/core/Coins.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SoundManager.h"
@@ -25,6 +26,12 @@ constexpr float kBannerRepeatDelay = 3.0f;  // seconds
 
 void SetText(const engine::Ref<engine::Text>& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+
+// Reads back what was written, so the coin label shows the balance the file holds.
+void SaveAndReadBack() {
+  SaveLoadManager::SaveGame();
+  SaveLoadManager::LoadGame();
 }
 
 }  // namespace
@@ -138,14 +145,18 @@ void MainMenuManager::AcceptPrivacy() {
 
 void MainMenuManager::AddCurrency(int i) {
   if (!SaveData::Instance) return;
-  SaveData::Instance->UserCoins += i;
-  // Read back what was written, so the label shows the balance the file holds.
-  SaveLoadManager::SaveGame();
-  SaveLoadManager::LoadGame();
+  SaveData::Instance->UserCoins = Coins::Add(SaveData::Instance->UserCoins, i);
+  SaveAndReadBack();
   SetCoinLabel();
 }
 
-void MainMenuManager::DetuctCurrencey(int i) { AddCurrency(-i); }
+void MainMenuManager::DetuctCurrencey(int i) {
+  if (!SaveData::Instance) return;
+  // Not AddCurrency(-i): the smallest int has no negative.
+  SaveData::Instance->UserCoins = Coins::Subtract(SaveData::Instance->UserCoins, i);
+  SaveAndReadBack();
+  SetCoinLabel();
+}
 
 void MainMenuManager::BannerCalls() {
   if (!admanager::Instance) return;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Random.h"
+#include "game/core/Coins.h"
 #include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
@@ -15,7 +16,7 @@ namespace game {
 namespace {
 
 void Pay(int coins) {
-  SaveData::Instance->UserCoins += coins;
+  SaveData::Instance->UserCoins = Coins::Add(SaveData::Instance->UserCoins, coins);
   SaveLoadManager::SaveGame();
 }
 
@@ -32,7 +33,7 @@ void ActivaityCompleted::OnEnable() {
 
 void ActivaityCompleted::Reward() {
   Pay(r);
-  ShowReward(2 * r);
+  ShowReward(Coins::Times(r, 2));
 }
 
 void ActivaityCompleted::ShowReward(int coins) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Random.h"
 #include "game/ads/admanager.h"
+#include "game/core/Coins.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/SoundManager.h"
@@ -61,7 +62,7 @@ void GameHandler::LevelPassed() {
   const int bonus = engine().random().Range(2000, 5000);
   Write(TotalLevelBonusTxt, std::to_string(bonus));
   Write(totalLevelComplete, std::to_string(bonus + kPassCoins));
-  SaveData::Instance->UserCoins += bonus + kPassCoins;
+  SaveData::Instance->UserCoins = Coins::Add(SaveData::Instance->UserCoins, bonus + kPassCoins);
   SaveLoadManager::SaveGame();
 
   if (SoundManager::Instance) {
@@ -106,9 +107,9 @@ void GameHandler::UnlockNextMission() {
 
 void GameHandler::DoubleReward() {
   const int reward = SaveData::Instance->routeReward;
-  Write(TotalLevelBonusTxt, std::to_string(2 * reward));
-  Write(LevelRewardTxt, std::to_string(2 * reward));
-  SaveData::Instance->UserCoins += reward;
+  Write(TotalLevelBonusTxt, std::to_string(Coins::Times(reward, 2)));
+  Write(LevelRewardTxt, std::to_string(Coins::Times(reward, 2)));
+  SaveData::Instance->UserCoins = Coins::Add(SaveData::Instance->UserCoins, reward);
   SaveLoadManager::SaveGame();
 }
 
@@ -156,7 +157,7 @@ void GameHandler::HideLoadingScreen() {
 
 void GameHandler::ToolPlazaPaid() {
   if (SaveData::Instance->UserCoins < kTollCoins) return;
-  SaveData::Instance->UserCoins -= kTollCoins;
+  SaveData::Instance->UserCoins = Coins::Subtract(SaveData::Instance->UserCoins, kTollCoins);
   SaveLoadManager::SaveGame();
   if (currentPayablePlaza) currentPayablePlaza->ToolPlazaPaid();
 }

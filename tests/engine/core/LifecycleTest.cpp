@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +130,44 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeWithAnAccumulator) {
   e->time().SetTimeScale(0.0f);
   e->Frame(0.5f);
   EXPECT_EQ(fixedSteps(), 0) << "no physics while paused";
+}
+
+// A script's "timescale 1e30" once asked one frame for 1e30 seconds of physics steps.
+TEST(Lifecycle, ASpedUpFrameRunsABoundedNumberOfFixedStepsAndDropsTheRest) {
+  std::vector<std::string> journal;
+  testing_support::TestEngine e;
+  e->world().CreateObject("A").AddComponent<Recorder>(&journal, "a");
+  auto fixedSteps = [&] {
+    auto n = std::count(journal.begin(), journal.end(), "a.FixedUpdate");
+    journal.clear();
+    return n;
+  };
+  const int bound = e->time().maximumFixedSteps();
+  EXPECT_GE(bound, static_cast<int>(e->time().maximumDeltaTime() / e->time().fixedDeltaTime()))
+      << "a slow frame at time scale 1 is simulated whole";
+  struct Case {
+    const char* what;
+    float scale;
+    float frame;  // real seconds
+    std::int64_t steps;
+  };
+  const Case cases[] = {
+      {"the fastest scale, the longest frame", Time::kMaxTimeScale, 1.0f, bound},
+      {"a scale past the fastest", 1e30f, 1.0f, bound},
+      {"an endless scale", std::numeric_limits<float>::infinity(), 1.0f, bound},
+      {"a scale that is no number pauses", std::numeric_limits<float>::quiet_NaN(), 1.0f / 60.0f, 0},
+      {"a clock that reads no number", 1.0f, std::numeric_limits<float>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) {
+    e->time().SetTimeScale(c.scale);
+    e->Frame(c.frame);
+    ASSERT_EQ(fixedSteps(), c.steps) << c.what;  // unbounded, the next case would never end
+    EXPECT_TRUE(std::isfinite(e->time().time())) << c.what;
+    // The surplus is gone: the next ordinary frame is one step, as ever.
+    e->time().SetTimeScale(1.0f);
+    e->Frame(0.02f);
+    EXPECT_EQ(fixedSteps(), 1) << "after " << c.what;
+  }
 }
 
 TEST(Find, ByNameSeesOnlyActiveObjectsAndByPathSeesAll) {

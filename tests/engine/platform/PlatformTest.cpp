@@ -63,7 +63,8 @@ TEST(DataFolderWrites, ReplaceTheWholeFileAndLeaveNoTemporary) {
   ASSERT_TRUE(data.Write("f.json", "first version, long"));
   ASSERT_TRUE(data.Write("f.json", "second"));
   EXPECT_EQ(data.Read("f.json").value_or(""), "second");
-  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/f.json.tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename(), "f.json") << "a temporary was left behind";
   ASSERT_TRUE(data.Delete("f.json"));
   EXPECT_FALSE(data.Exists("f.json"));
 }

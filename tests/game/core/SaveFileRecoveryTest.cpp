@@ -1,7 +1,10 @@
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +32,54 @@ std::string With(const Json& good, const char* key, const Json& value) {
   file[key] = value;
   return file.dump(4);
 }
+
+Json Buses(size_t count) { return Json(std::vector<Json>(count, Json::object())); }
+
+// Lowers a limit of this process for the life of the guard: the failures a save or load meets on
+// a real machine (a full disk, no file handles left) even for root, whom permission bits do not stop.
+class ProcessLimit {
+ public:
+  ProcessLimit(int resource, rlim_t value) : resource_(resource) {
+    ::getrlimit(resource_, &saved_);
+    rlimit tight = saved_;
+    tight.rlim_cur = value;
+    ok_ = ::setrlimit(resource_, &tight) == 0;
+  }
+  ~ProcessLimit() { ::setrlimit(resource_, &saved_); }
+  bool ok() const { return ok_; }
+
+ private:
+  int resource_;
+  rlimit saved_{};
+  bool ok_ = false;
+};
+
+// Every write into a file fails as on a full disk (EFBIG rather than ENOSPC, the same failed write).
+class FullDisk {
+ public:
+  FullDisk() : previous_(std::signal(SIGXFSZ, SIG_IGN)), limit_(RLIMIT_FSIZE, 0) {}
+  ~FullDisk() { std::signal(SIGXFSZ, previous_); }
+  bool ok() const { return limit_.ok(); }
+
+ private:
+  void (*previous_)(int);
+  ProcessLimit limit_;
+};
+
+// No file can be opened: a read of the save file fails the way an I/O error makes it fail.
+class NoFileHandles {
+ public:
+  NoFileHandles() : limit_(RLIMIT_NOFILE, LowestFreeHandle()) {}
+  bool ok() const { return limit_.ok(); }
+
+ private:
+  static rlim_t LowestFreeHandle() {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(fd);
+    return static_cast<rlim_t>(fd);
+  }
+  ProcessLimit limit_;
+};
 
 }  // namespace
 
@@ -89,6 +140,22 @@ TEST_F(SaveFileRecoveryFixture, ADamagedFileCountsAsChangedGivesDefaultsAndIsRew
       {"a bus list element of the wrong type",
        [](const Json& f) { return With(f, "busDatas", Json::parse(R"([{"unlockedRims": [true, "x"]}])")); },
        "busDatas[0].unlockedRims[1]"},
+      // Over the bounds of a real record, even where no hash guards the field.
+      {"a file over 1 MB",
+       [](const Json& f) { return With(f, "padding", std::string(game::SaveDataJson::kMaxBytes, ' ')); },
+       "larger than 1048576 bytes"},
+      {"a profile name over 4 KiB", [](const Json& f) { return With(f, "profileName", std::string(4097, 'n')); },
+       "profileName"},
+      {"a company name of 500 KB", [](const Json& f) { return With(f, "CompanyName", std::string(500000, 'c')); },
+       "CompanyName"},
+      {"257 bus records", [](const Json& f) { return With(f, "busDatas", Buses(257)); }, "busDatas"},
+      {"a bus unlock list of 257 entries",
+       [](const Json& f) {
+         Json buses = Buses(1);
+         buses[0]["unlockedRims"] = std::vector<bool>(257, false);
+         return With(f, "busDatas", buses);
+       },
+       "busDatas[0].unlockedRims"},
   };
   for (const auto& c : cases) {
     const std::string damaged = c.make(SavedFile(900, 3));
@@ -114,11 +181,71 @@ TEST_F(SaveFileRecoveryFixture, WholeNumbersAtTheEdgesOf32BitsAreAccepted) {
   EXPECT_EQ(record().sat1, INT_MIN);
 }
 
+TEST_F(SaveFileRecoveryFixture, NamesAndListsAtTheirBoundsAreAccepted) {
+  Json file = SavedFile(900, 3);
+  file["profileName"] = std::string(4096, 'n');
+  file["busDatas"] = Buses(256);
+  file["busDatas"][0]["unlockedRims"] = std::vector<bool>(256, true);
+  WriteJson(file);
+  SaveLoadManager::LoadGame();
+  EXPECT_FALSE(TamperWarningLogged());
+  EXPECT_EQ(record().profileName.size(), 4096u);
+  EXPECT_EQ(record().busDatas.size(), 256u);
+  EXPECT_EQ(record().busDatas[0].unlockedRims.size(), 256u);
+}
+
+TEST_F(SaveFileRecoveryFixture, NamesOfAnyLengthAreSavedSoThatTheFileLoadsAgain) {
+  const struct {
+    const char* name;
+    std::string typed;
+    std::string saved;  // as the next load reads it
+  } cases[] = {
+      {"a long name", std::string(50000, 'n'), std::string(1024, 'n')},
+      {"bytes that are not UTF-8", std::string(50000, '\xff'),
+       [] {
+         std::string replaced;
+         for (int i = 0; i < 1024; ++i) replaced += "\xef\xbf\xbd";  // U+FFFD for each byte
+         return replaced;
+       }()},
+  };
+  for (const auto& c : cases) {
+    record().UserCoins = 900;
+    record().profileName = c.typed;
+    SaveLoadManager::SaveGame();
+    log().ClearHistory();
+    SaveLoadManager::LoadGame();
+    EXPECT_FALSE(TamperWarningLogged()) << c.name;
+    EXPECT_EQ(record().UserCoins, 900) << c.name;
+    EXPECT_EQ(record().profileName, c.saved) << c.name;
+  }
+}
+
+TEST_F(SaveFileRecoveryFixture, AFileOfAHundredThousandKeysLoadsAndKeepsItsOrderWhenSaved) {
+  // Short unknown keys just under 1 MB: the reader must not slow down with the count of keys.
+  std::string text = SavedFile(900, 3).dump(4);
+  text.pop_back();  // the closing brace
+  static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int i = 0; i < 100000; ++i)
+    text += std::string(",\"") + kDigits[i % 62] + kDigits[i / 62 % 62] + kDigits[i / 3844] + "\":0";
+  text += "}";
+  ASSERT_LT(text.size(), game::SaveDataJson::kMaxBytes);
+  WriteFile(text);
+  SaveLoadManager::LoadGame();
+  EXPECT_FALSE(TamperWarningLogged());
+  EXPECT_EQ(record().UserCoins, 900);
+  EXPECT_EQ(record().currentBus, 3);
+
+  SaveLoadManager::SaveGame();
+  EXPECT_EQ(FileText(), game::SaveDataJson::Text(record())) << "the save writes the record's own keys in order";
+}
+
 TEST_F(SaveFileRecoveryFixture, ASaveCutOffBeforeItsRenameLeavesThePreviousSaveInForce) {
   // The state a crash or power loss leaves mid-save: the new contents half-written into the
   // temporary file next to the previous, complete save.
   SavedFile(900, 3);
-  std::ofstream(data().PathOf("SaveFile.json.tmp"), std::ios::binary) << "{\n    \"UserCoins\": 99";
+  const std::string leftover = data().PathOf("SaveFile.json.tmp-k3Zq9w");
+  const std::string halfWritten = "{\n    \"UserCoins\": 99";
+  std::ofstream(leftover, std::ios::binary) << halfWritten;
   record().UserCoins = 1;
   SaveLoadManager::LoadGame();
   EXPECT_TRUE(log().history().empty());
@@ -126,23 +253,42 @@ TEST_F(SaveFileRecoveryFixture, ASaveCutOffBeforeItsRenameLeavesThePreviousSaveI
 
   record().UserCoins = 950;
   SaveLoadManager::SaveGame();
-  EXPECT_FALSE(fs::exists(data().PathOf("SaveFile.json.tmp"))) << "the next save takes over the temporary file";
+  // Each save writes a temporary of its own name, so the cut-off one is never renamed in.
+  EXPECT_EQ(fs::file_size(leftover), halfWritten.size()) << "the leftover is left as it was";
   EXPECT_TRUE(NextLoadAccepts());
   EXPECT_EQ(record().UserCoins, 950);
 }
 
-TEST_F(SaveFileRecoveryFixture, ASaveThatFailsBeforeItsRenameKeepsThePreviousFileWhole) {
+TEST_F(SaveFileRecoveryFixture, AFailedSaveKeepsThePreviousFileAndLaterLoadsKeepTheRecordUntilASaveSucceeds) {
   SavedFile(900, 3);
   const std::string previous = FileText();
-  fs::create_directory(data().PathOf("SaveFile.json.tmp"));  // the temporary file cannot be made
-  record().UserCoins = 100;
-  SaveLoadManager::SaveGame();
-  EXPECT_EQ(CountAt(LogLevel::Error), 1);
-  EXPECT_EQ(FileText(), previous);
-  EXPECT_EQ(record().UserCoins, 100) << "the game goes on with the record in memory";
-  fs::remove(data().PathOf("SaveFile.json.tmp"));
+  {
+    FullDisk full;
+    ASSERT_TRUE(full.ok());
+    record().UserCoins = 1600;
+    // What the main menu's coin operations do: save, then read the balance back.
+    SaveLoadManager::SaveGame();
+    SaveLoadManager::LoadGame();
+    EXPECT_EQ(record().UserCoins, 1600) << "the old file is not read back over the record";
+    record().UserCoins = 1700;
+    SaveLoadManager::SaveGame();
+    SaveLoadManager::LoadGame();
+    EXPECT_EQ(record().UserCoins, 1700);
+    EXPECT_EQ(record().currentBus, 3);
+  }
+  EXPECT_EQ(FileText(), previous) << "no failed save touched the file";
+  EXPECT_EQ(CountAt(LogLevel::Error), 4) << "one error per failed save, the loads' retries included";
+  EXPECT_FALSE(TamperWarningLogged());
+  for (const auto& [level, line] : log().history())
+    if (level == LogLevel::Error) {
+      EXPECT_NE(line.find(path()), std::string::npos) << line;
+    }
+
+  SaveLoadManager::LoadGame();
+  EXPECT_EQ(record().UserCoins, 1700);
+  EXPECT_EQ(FileJson()["UserCoins"], 1700) << "the load saved the record in memory";
   EXPECT_TRUE(NextLoadAccepts());
-  EXPECT_EQ(record().UserCoins, 900);
+  EXPECT_EQ(record().UserCoins, 1700);
 }
 
 TEST_F(SaveFileRecoveryFixture, AFolderThatCannotBeMadeLogsOneErrorPerSaveAndKeepsTheRecord) {
@@ -187,10 +333,54 @@ TEST_F(SaveFileRecoveryFixture, AReadOnlyFolderLogsOneErrorPerSaveAndKeepsTheRec
   EXPECT_EQ(record().UserCoins, 1600);
 }
 
-TEST_F(SaveFileRecoveryFixture, AFileThatCannotBeReadIsReplacedByDefaults) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads files without read permission";
+TEST_F(SaveFileRecoveryFixture, AFileThatCannotBeReadAtStartIsLeftAloneAndTheGameGoesOnInMemory) {
   SavedFile(900, 3);
-  ASSERT_EQ(::chmod(path().c_str(), 0), 0);
+  const std::string previous = FileText();
+  // A new run: a fresh record that has never seen the file.
+  SaveData::Instance = std::make_unique<SaveData>();
+  SaveLoadManager::Use(data(), log());
+  {
+    NoFileHandles none;
+    ASSERT_TRUE(none.ok());
+    SaveLoadManager::LoadGame();
+  }
+  EXPECT_EQ(CountAt(LogLevel::Error), 1);
+  EXPECT_TRUE(Logged(LogLevel::Error, "Could not read the save file " + path() + ": cannot open " + path() +
+                                          "; it is left as it is and the progress stays in memory"));
+  EXPECT_FALSE(TamperWarningLogged()) << "a file that was not read is not a changed file";
+  EXPECT_EQ(record().UserCoins, 1500) << "the game plays on with the record in memory";
+  EXPECT_EQ(FileText(), previous);
+
+  // Until the file has been read, no save replaces it: it holds the player's coins.
+  record().UserCoins = 1700;
+  SaveLoadManager::SaveGame();
+  EXPECT_EQ(CountAt(LogLevel::Error), 2);
+  EXPECT_EQ(FileText(), previous);
+
   SaveLoadManager::LoadGame();
-  ExpectDefaultsAndALoadableFile("an unreadable file");
+  EXPECT_EQ(record().UserCoins, 900) << "once readable, the file's record is the player's";
+  EXPECT_EQ(record().currentBus, 3);
+  EXPECT_TRUE(NextLoadAccepts());
+}
+
+TEST_F(SaveFileRecoveryFixture, AFileThatCannotBeReadLaterKeepsTheRecordAndTheNextReadableLoadSavesIt) {
+  SavedFile(900, 3);
+  SaveLoadManager::LoadGame();
+  const std::string previous = FileText();
+  {
+    NoFileHandles none;
+    ASSERT_TRUE(none.ok());
+    SaveLoadManager::LoadGame();
+  }
+  EXPECT_EQ(CountAt(LogLevel::Error), 1);
+  EXPECT_EQ(record().UserCoins, 900);
+  record().UserCoins = 1000;
+  SaveLoadManager::SaveGame();
+  EXPECT_EQ(FileText(), previous) << "a file that could not be read is kept";
+
+  SaveLoadManager::LoadGame();
+  EXPECT_EQ(record().UserCoins, 1000) << "the record is newer than the file it came from";
+  EXPECT_EQ(FileJson()["UserCoins"], 1000);
+  EXPECT_TRUE(NextLoadAccepts());
+  EXPECT_EQ(record().UserCoins, 1000);
 }

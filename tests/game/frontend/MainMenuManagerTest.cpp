@@ -1,5 +1,6 @@
 // The main menu's start, its panel flow, the career entry and the coin balance.
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -188,6 +189,29 @@ TEST_F(MenuScene, CoinOperationsSaveTheBalanceAndShowItWithoutCheckingIt) {
   MainMenuManager::DetuctCurrencey(500);
   EXPECT_EQ(TextAt("Canvas/CoinLabel"), "-150");
   EXPECT_EQ(Reloaded().UserCoins, -150);
+}
+
+TEST_F(MenuScene, CoinOperationsStopAtTheLimitsOfTheBalance) {
+  struct Case {
+    const char* name;
+    int before;
+    void (*change)(int);
+    int amount;
+    int after;
+  };
+  const Case cases[] = {
+      {"coins onto a balance near the top", INT_MAX - 100, &MainMenuManager::AddCurrency, 30000, INT_MAX},
+      {"a deduction from a balance near the bottom", INT_MIN + 100, &MainMenuManager::DetuctCurrencey, 500, INT_MIN},
+      {"a deduction of the smallest amount", 0, &MainMenuManager::DetuctCurrencey, INT_MIN, INT_MAX},
+  };
+  Record().PrivacyPolicy = true;
+  StartMenu();
+  for (const Case& c : cases) {
+    Record().UserCoins = c.before;
+    c.change(c.amount);
+    EXPECT_EQ(TextAt("Canvas/CoinLabel"), std::to_string(c.after)) << c.name;
+    EXPECT_EQ(Reloaded().UserCoins, c.after) << c.name;
+  }
 }
 
 TEST_F(MenuScene, TheExitConfirmationComesFirstAndExitQuits) {

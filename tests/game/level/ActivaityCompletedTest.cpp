@@ -3,6 +3,7 @@
 // once more while showing twice of it.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -86,4 +87,12 @@ TEST_F(ActivityReward, TheDoubleRewardPaysTheSameAmountAgainAndShowsTwiceIt) {
   EXPECT_EQ(SavedCoins(), 1000 + 3 * r);
   reward->WatchVideoForDoubleReward();
   EXPECT_EQ(SavedCoins(), 1000 + 3 * r);
+}
+
+TEST_F(ActivityReward, PaymentsStopAtTheTopOfTheBalance) {
+  Record().UserCoins = INT_MAX - 10;
+  ShowPanel();
+  EXPECT_EQ(SavedCoins(), INT_MAX);
+  reward->Reward();
+  EXPECT_EQ(SavedCoins(), INT_MAX);
 }

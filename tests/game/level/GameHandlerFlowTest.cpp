@@ -2,6 +2,7 @@
 // activity and congratulation panels, and the instruction panel.
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,18 @@ TEST_F(LevelFlowEnd, DoubleRewardShowsTwiceTheRouteRewardAndPaysItOnce) {
   EXPECT_EQ(TextOf("Canvas/LevelPassPanel/TotalLevelBonusTxt"), "1400");
   EXPECT_EQ(TextOf("Canvas/LevelPassPanel/LevelRewardTxt"), "1400");
   EXPECT_EQ(Saved().UserCoins, before + 700);
+}
+
+TEST_F(LevelFlowEnd, PaymentsStopAtTheLimitsOfTheBalance) {
+  Record().UserCoins = INT_MAX - 100;
+  Handler().LevelPassed();
+  EXPECT_EQ(Saved().UserCoins, INT_MAX) << "the pass";
+
+  Record().UserCoins = INT_MAX - 100;
+  Record().routeReward = INT_MAX;
+  Handler().DoubleReward();
+  EXPECT_EQ(TextOf("Canvas/LevelPassPanel/TotalLevelBonusTxt"), std::to_string(INT_MAX)) << "the double reward";
+  EXPECT_EQ(Saved().UserCoins, INT_MAX) << "the double reward";
 }
 
 TEST_F(LevelFlowEnd, RewardedAdvertsAskForTheirRewardNumbers) {
