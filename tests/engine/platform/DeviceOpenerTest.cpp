@@ -18,6 +18,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "support/TestEngine.h"
+#include "support/TestFiles.h"
 
 using namespace engine;
 
@@ -25,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadFile;
 
 // The processes whose parent is this one, zombies included.
 std::set<int> ChildProcesses() {

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "support/TestEngine.h"
+#include "support/TestFiles.h"
 
 using namespace engine;
 
@@ -18,12 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadFile;
 
 }  // namespace
 
