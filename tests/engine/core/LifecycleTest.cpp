@@ -31,6 +31,13 @@ struct Recorder : Component {
   void OnDestroy() override { Note("OnDestroy"); }
 };
 
+// How many fixed steps `who` has journalled since the last call; the journal starts afresh.
+std::int64_t TakeFixedSteps(std::vector<std::string>& journal, const std::string& who) {
+  const auto n = std::count(journal.begin(), journal.end(), who + ".FixedUpdate");
+  journal.clear();
+  return n;
+}
+
 }  // namespace
 
 TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenFixedUpdateLateUpdate) {
@@ -118,11 +125,7 @@ TEST(Lifecycle, FixedStepsFollowScaledTimeWithAnAccumulator) {
   std::vector<std::string> journal;  // outlives the engine, whose shutdown still writes to it
   testing_support::TestEngine e;
   e->world().CreateObject("A").AddComponent<Recorder>(&journal, "a");
-  auto fixedSteps = [&] {
-    auto n = std::count(journal.begin(), journal.end(), "a.FixedUpdate");
-    journal.clear();
-    return n;
-  };
+  auto fixedSteps = [&] { return TakeFixedSteps(journal, "a"); };
   e->Frame(0.05f);  // two steps, 0.01 s carried over
   EXPECT_EQ(fixedSteps(), 2);
   e->Frame(0.01f);  // 0.02 accumulated: one step
@@ -137,11 +140,7 @@ TEST(Lifecycle, ASpedUpFrameRunsABoundedNumberOfFixedStepsAndDropsTheRest) {
   std::vector<std::string> journal;
   testing_support::TestEngine e;
   e->world().CreateObject("A").AddComponent<Recorder>(&journal, "a");
-  auto fixedSteps = [&] {
-    auto n = std::count(journal.begin(), journal.end(), "a.FixedUpdate");
-    journal.clear();
-    return n;
-  };
+  auto fixedSteps = [&] { return TakeFixedSteps(journal, "a"); };
   const int bound = e->time().maximumFixedSteps();
   EXPECT_GE(bound, static_cast<int>(e->time().maximumDeltaTime() / e->time().fixedDeltaTime()))
       << "a slow frame at time scale 1 is simulated whole";
