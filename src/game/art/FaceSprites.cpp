@@ -38,9 +38,9 @@ std::shared_ptr<engine::Sprite> Face(std::string_view name, bool happy, int size
   const Rgba ink{0.16f, 0.10f, 0.04f, 1.0f};
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      // Centred, y up (rows are written bottom first, as the UI reads textures).
+      // Centred, y up; a texture's first row is its top.
       const float px = (static_cast<float>(x) + 0.5f) - s * 0.5f;
-      const float py = (static_cast<float>(y) + 0.5f) - s * 0.5f;
+      const float py = s * 0.5f - (static_cast<float>(y) + 0.5f);
       const float r = std::hypot(px, py);
       Rgba c{0, 0, 0, 0};
       c = Over(c, rim, Cover(r - radius));
