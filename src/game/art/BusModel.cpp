@@ -283,11 +283,13 @@ Mesh BusScreens() {
 }
 
 Mesh HeadlightBeam() {
-  // The pool of light a headlamp throws on the road ahead, 14 m long, widening as it goes.
+  // The pool of light a headlamp throws on the road ahead, 14 m long, widening as it goes, in
+  // metre slices thin enough to read as one pool.
   MeshBuilder b;
-  for (int i = 0; i < 7; ++i) {
-    const float along = 1.0f + static_cast<float>(i) * 2.0f;
-    b.Append(Box({0.8f + 0.22f * static_cast<float>(i), 0.01f, 2.0f}), At({0, 0.0f, -(along + 1.0f)}), palette::kWhite);
+  constexpr int kSlices = 14;
+  for (int i = 0; i < kSlices; ++i) {
+    const float along = static_cast<float>(i) + 0.5f;
+    b.Append(Box({0.7f + 0.16f * static_cast<float>(i), 0.01f, 1.0f}), At({0, 0.0f, -(along + 0.5f)}), palette::kWhite);
   }
   return b.Build();
 }

@@ -67,7 +67,12 @@ void WheelInputSystem::Active(wheeloption c) {
 }
 
 void WheelInputSystem::Diactivate(wheeloption c) {
-  if (c == wheeloption::Door) Paint(c, false);
+  if (c != wheeloption::Door) return;
+  Paint(c, false);
+  // The hint asks for the doors to be worked; once they are closed it has been followed, however
+  // they were closed (the automatic routines hide it too).
+  if (engine::GameObject* item = OptionItem(c); item != nullptr && item->transform().childCount() > 1)
+    item->transform().GetChild(1).gameObject().SetActive(false);
 }
 
 void WheelInputSystem::CurrentOption(wheeloption c) {

@@ -36,7 +36,8 @@ class WheelInputSystem : public engine::Component, public CabinWheelMenu, public
   // Turns the wheel to `c` and starts its attention pulse; only Ac and Door react. Door also
   // shows the entry's hint.
   void CurrentOption(wheeloption c) override;
-  // The door entry's lamp follows the doors; other entries ignore these.
+  // The door entry's lamp follows the doors (closing them also takes its hint down); other entries
+  // ignore these.
   void Active(wheeloption c) override;
   void Diactivate(wheeloption c) override;
   engine::GameObject* OptionItem(wheeloption option) override;

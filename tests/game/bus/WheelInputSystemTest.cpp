@@ -197,6 +197,18 @@ TEST(WheelInputSystem, OnlyTheDoorLampFollowsTheDoors) {
   }
 }
 
+TEST(WheelInputSystem, ClosedDoorsTakeTheDoorHintDown) {
+  WheelWorld s;
+  s.menu->CurrentOption(wheeloption::Door);
+  ASSERT_TRUE(s.HintShown(wheeloption::Door));
+  s.menu->Active(wheeloption::Door);
+  EXPECT_TRUE(s.HintShown(wheeloption::Door)) << "opening the doors leaves it";
+  s.menu->Diactivate(wheeloption::Ac);
+  EXPECT_TRUE(s.HintShown(wheeloption::Door));
+  s.menu->Diactivate(wheeloption::Door);
+  EXPECT_FALSE(s.HintShown(wheeloption::Door));
+}
+
 TEST(WheelInputSystem, PointingTurnsOnlyTheAirConditioningAndTheDoorsToTheDriver) {
   struct Case {
     wheeloption option;
