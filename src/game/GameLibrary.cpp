@@ -6,8 +6,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
+#include "game/art/FaceSprites.h"
 #include "game/art/KitMeshes.h"
 #include "game/bus/BusDoorAnimation.h"
+#include "game/bus/OptionWheelAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SaveData.h"
@@ -47,6 +49,8 @@ void StartGame(engine::Engine& engine) {
   BusDoorAnimation::AddTo(engine.assets().animations());
   PassengerAnimations::AddTo(engine.assets().animations());
   AttentionPulseAnimation::AddTo(engine.assets().animations());
+  OptionWheelAnimation::AddTo(engine.assets().animations());
+  art::RegisterFaceSprites(engine.assets());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
 }

@@ -1,5 +1,8 @@
 #include "engine/ui/RectFrame.h"
 
+#include <cmath>
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,7 +33,14 @@ RectFrame RectFrame::Child(const RectFrame& parent, const GameObject& child) {
 
   const Transform& t = child.transform();
   RectFrame f;
-  f.origin = parent.origin + parent.scale * pivotInParent;
+  // A turned parent carries its children round its pivot with it (a dial's marks, a wheel's rim).
+  glm::vec2 offset = parent.scale * pivotInParent;
+  if (parent.rotation != 0.0f) {
+    const float radians = glm::radians(parent.rotation);
+    const float c = std::cos(radians), s = std::sin(radians);
+    offset = {c * offset.x - s * offset.y, s * offset.x + c * offset.y};
+  }
+  f.origin = parent.origin + offset;
   f.scale = parent.scale * glm::vec2(t.localScale());
   f.local = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
   f.rotation = parent.rotation + t.localEulerAngles().z;

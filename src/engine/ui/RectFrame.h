@@ -17,7 +17,7 @@ struct RectFrame {
   glm::vec2 origin{0.0f};  // the element's pivot, in canvas units from the canvas's bottom-left
   glm::vec2 scale{1.0f};   // canvas units per local unit (the Transform scales down the chain)
   Rect local;              // the element's own rectangle, relative to its pivot, in local units
-  float rotation = 0.0f;   // degrees counter-clockwise, summed down the chain (drawing only)
+  float rotation = 0.0f;   // degrees counter-clockwise, summed down the chain; turns the children's places
 
   // The element's rectangle in canvas units.
   Rect World() const;

@@ -8,7 +8,8 @@
 //   anchoredPosition      the pivot's offset from its anchored resting place
 //   sizeDelta             the element's size minus the size between its anchors
 // The Transform's scale (x, y) scales the element and its children about the pivot; its z
-// rotation is passed on for drawing but does not change hit-testing. The Transform's position is
+// rotation turns the drawing and carries the children's places round the pivot, while each
+// element's hit rectangle stays upright around its (carried) place. The Transform's position is
 // not used by the layout.
 
 #include <glm/glm.hpp>

@@ -135,6 +135,8 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
       item.color.a *= node.alpha;
       item.sortingOrder = node.sortingOrder;
       item.object = node.object;
+      // The element's own scale (a button that pops, a menu folding away) sizes what it draws.
+      const float ownScale = std::min(std::abs(node.frame.scale.x), std::abs(node.frame.scale.y));
       if (auto* image = dynamic_cast<Image*>(g)) {
         item.kind = UiDrawItem::Kind::Image;
         item.sprite = image->sprite;
@@ -144,14 +146,13 @@ std::vector<UiDrawItem> UiSystem::BuildDrawList() const {
         item.fillOrigin = image->fillOrigin;
         item.fillClockwise = image->fillClockwise;
         item.preserveAspect = image->preserveAspect;
-        // The element's own scale (a button that pops) rounds its corners in proportion.
-        const float ownScale = std::min(std::abs(node.frame.scale.x), std::abs(node.frame.scale.y));
         item.cornerRadius = std::max(image->cornerRadius, 0.0f) * ownScale * node.scaleFactor;
       } else if (auto* text = dynamic_cast<Text*>(g)) {
         item.kind = UiDrawItem::Kind::Text;
         item.text = text->text;
-        item.fontSize = static_cast<float>(text->fontSize) * node.scaleFactor;
-        item.bestFitMinSize = text->bestFit ? static_cast<float>(text->bestFitMinSize) * node.scaleFactor : 0.0f;
+        item.fontSize = static_cast<float>(text->fontSize) * ownScale * node.scaleFactor;
+        item.bestFitMinSize =
+            text->bestFit ? static_cast<float>(text->bestFitMinSize) * ownScale * node.scaleFactor : 0.0f;
         item.alignment = text->alignment;
         item.bold = text->bold;
         item.caret = text == caretLabel;

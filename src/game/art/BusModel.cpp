@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/meshkit/MeshBuilder.h"
@@ -233,6 +234,21 @@ void AddLamps(MeshModel& model, const BusShape& s) {
           palette::kBrakeLight);
 }
 
+// Two wiper arms resting along the foot of the windscreen, each turning about its pivot across the
+// glass (about the kit's z, the windscreen's normal).
+void AddWipers(MeshModel& model, const BusShape& s) {
+  const float shieldBottom = std::max(s.sill + 0.7f, s.floor);
+  const float z = -kHalfLength - kSkin - 0.025f;
+  const float length = 0.95f;
+  for (const auto& [name, pivotX] : {std::pair{"WiperLeft", 0.12f}, std::pair{"WiperRight", -1.02f}}) {
+    MeshBuilder b;
+    const glm::vec3 pivot{pivotX, shieldBottom + 0.08f, z};
+    b.Append(Box({length, 0.035f, 0.03f}), At(pivot + glm::vec3(length * 0.5f, 0.0f, 0.0f)), palette::kTrim);
+    b.Append(Cylinder(0.04f, 0.04f, 8), AtTurned(pivot, glm::half_pi<float>(), {1, 0, 0}), palette::kTrim);
+    model.AddPart(name, b, pivot);
+  }
+}
+
 MeshModel Bus(const std::string& name, const BusShape& shape, const glm::vec4& paint) {
   MeshModel model{name, {}};
   AddBody(model, shape, paint);
@@ -242,6 +258,7 @@ MeshModel Bus(const std::string& name, const BusShape& shape, const glm::vec4& p
   AddWheels(model, shape);
   AddCabin(model, shape);
   AddLamps(model, shape);
+  AddWipers(model, shape);
   return model;
 }
 
@@ -250,5 +267,31 @@ MeshModel Bus(const std::string& name, const BusShape& shape, const glm::vec4& p
 MeshModel CityBus(const glm::vec4& paint) { return Bus("CityBus", CityBusShape(), paint); }
 
 MeshModel Coach(const glm::vec4& paint) { return Bus("Coach", CoachShape(), paint); }
+
+Mesh BusCabinLight() {
+  // A strip along the ceiling of the city bus, from behind the driver to the back seats.
+  MeshBuilder b;
+  b.Append(Box({0.35f, 0.03f, 9.5f}), At({0, 2.92f, 0.3f}), palette::kWhite);
+  return b.Build();
+}
+
+Mesh BusScreens() {
+  // Three screens hanging from the city bus's ceiling over the aisle, facing the seats behind.
+  MeshBuilder b;
+  for (float z : {-2.6f, 0.6f, 3.6f}) b.Append(Box({0.62f, 0.36f, 0.03f}), At({0, 2.62f, z}), palette::kWhite);
+  return b.Build();
+}
+
+Mesh HeadlightBeam() {
+  // The pool of light a headlamp throws on the road ahead, 14 m long, widening as it goes, in
+  // metre slices thin enough to read as one pool.
+  MeshBuilder b;
+  constexpr int kSlices = 14;
+  for (int i = 0; i < kSlices; ++i) {
+    const float along = static_cast<float>(i) + 0.5f;
+    b.Append(Box({0.7f + 0.16f * static_cast<float>(i), 0.01f, 1.0f}), At({0, 0.0f, -(along + 0.5f)}), palette::kWhite);
+  }
+  return b.Build();
+}
 
 }  // namespace game::art

@@ -46,6 +46,9 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, Building(20.0f, 16.0f, 36.0f), "BuildingTall");
   AddMesh(out, TrafficCone(), "Cone");
   for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
+  AddMesh(out, BusCabinLight(), "BusCabinLight");
+  AddMesh(out, BusScreens(), "BusScreens");
+  AddMesh(out, HeadlightBeam(), "HeadlightBeam");
   return out;
 }
 

@@ -5,7 +5,8 @@
 // Parts: "Body", "Windows", "FrontDoor", "MiddleDoor" (buses; pivots on their front hinge at the
 // sill; a positive turn about y swings a leaf outward), "WheelFrontLeft", "WheelFrontRight", "WheelRearLeft",
 // "WheelRearRight" (pivots on the axle), "Seats", "DriverSeat", "SteeringWheel" (pivot at its hub),
-// "IndicatorFrontLeft", "IndicatorFrontRight", "IndicatorRearLeft", "IndicatorRearRight", "BrakeLights", "Headlights".
+// "IndicatorFrontLeft", "IndicatorFrontRight", "IndicatorRearLeft", "IndicatorRearRight", "BrakeLights", "Headlights",
+// "WiperLeft", "WiperRight" (buses; pivots at the foot of the windscreen, a turn about z sweeps the glass).
 
 #include <glm/glm.hpp>
 
@@ -18,6 +19,12 @@ namespace game::art {
 engine::meshkit::MeshModel CityBus(const glm::vec4& paint = palette::kWhite);
 // A 12 m coach: a high floor over luggage bays, a raked front, the same width and height.
 engine::meshkit::MeshModel Coach(const glm::vec4& paint = palette::kWhite);
+
+// The city bus's cabin extras, switched on from the option menu: the ceiling light strip, the
+// passenger screens and a headlamp's pool of light on the road (in the bus's space, front -z).
+engine::Mesh BusCabinLight();
+engine::Mesh BusScreens();
+engine::Mesh HeadlightBeam();
 
 enum class CarStyle { Hatchback, Sedan };
 // A car of about 4 m (hatchback) or 4.6 m (sedan), 1.8 m wide and 1.45 m tall, with 4 wheels,

@@ -1,6 +1,7 @@
 #include "game/bus/RegisterBusComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/bus/BusCabinEffects.h"
 #include "game/bus/BusPedal.h"
 #include "game/bus/CameraRotate.h"
 #include "game/bus/CinematicCamera.h"
@@ -12,6 +13,8 @@
 #include "game/bus/Shift.h"
 #include "game/bus/SmoothCount.h"
 #include "game/bus/Touchpad.h"
+#include "game/bus/WheelInputSystem.h"
+#include "game/bus/WheelItems.h"
 #include "game/bus/myController.h"
 
 namespace game {
@@ -29,6 +32,9 @@ void RegisterBusComponents(engine::Registry& registry) {
   BusPedal::Register(registry);
   InputController::Register(registry);
   Touchpad::Register(registry);
+  BusCabinEffects::Register(registry);
+  WheelItems::Register(registry);
+  WheelInputSystem::Register(registry);
 }
 
 }  // namespace game

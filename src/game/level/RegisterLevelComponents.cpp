@@ -6,6 +6,7 @@
 #include "game/level/BusResetSystem.h"
 #include "game/level/CabinKeys.h"
 #include "game/level/CelebrationPoint.h"
+#include "game/level/Dashboard.h"
 #include "game/level/DeactiveItself.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
@@ -35,6 +36,7 @@ void RegisterLevelComponents(engine::Registry& registry) {
   ObjectivePanel::Register(registry);
   ActivaityCompleted::Register(registry);
   LevelFailCountDown::Register(registry);
+  Dashboard::Register(registry);
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/platform/Device.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTestScene.h"
 
 using namespace engine;
@@ -141,4 +143,31 @@ TEST(RectTransform, NestedCanvasIsLaidOutInsideTheOuterOne) {
   GameObject& leaf = ui.AddRect("Leaf", {10, 10, 20, 20}, &inner);
   EXPECT_EQ(leaf.GetComponent<RectTransform>()->canvas(), ui.canvas);
   ExpectRect(leaf.GetComponent<RectTransform>()->ScreenRect(), {165, 165, 30, 30}, "leaf at scale 1.5");
+}
+
+// A dial turned about its centre carries its marks round with it, and a finger finds a mark where
+// it is drawn, not where it sat before the turn.
+TEST(RectTransform, TurnedParentCarriesItsChildrenRoundItsPivot) {
+  struct TurnCase {
+    float degrees;
+    glm::vec2 markCentre;  // canvas units
+  };
+  const TurnCase cases[] = {{0.0f, {640, 440}},   {90.0f, {560, 360}},  {180.0f, {640, 280}},
+                            {270.0f, {720, 360}}, {-90.0f, {720, 360}}, {30.0f, {600, 429.282f}}};
+  for (const TurnCase& c : cases) {
+    ui_test::UiTestScene ui;
+    GameObject& dial = ui.AddRect("Dial", {0, 0, 0, 0});
+    dial.GetComponent<RectTransform>()->Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {640, 360}, {200, 200});
+    dial.transform().SetLocalEulerAngles({0.0f, 0.0f, c.degrees});
+    GameObject& mark = ui.AddRect("Mark", {0, 0, 0, 0}, &dial);
+    mark.GetComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {20, 20});
+    int clicks = 0;
+    mark.AddComponent<Image>();
+    mark.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    const std::string what = "dial turned " + std::to_string(c.degrees);
+    ExpectRect(mark.GetComponent<RectTransform>()->WorldRect(), {c.markCentre.x - 10, c.markCentre.y - 10, 20, 20},
+               what);
+    ui.Tap(c.markCentre);
+    EXPECT_EQ(clicks, 1) << what;
+  }
 }

@@ -104,6 +104,33 @@ TEST(UiDrawList, CornerRadiusGrowsWithTheCanvasAndTheElementsOwnScale) {
   EXPECT_FLOAT_EQ(items[1].cornerRadius, 60.0f);
 }
 
+// A label inside a group drawn at a scale (a menu folding away, a button that pops) is lettered at
+// that scale, so it keeps to its shrinking or swelling shape.
+TEST(UiDrawList, TextIsLetteredAtItsOwnAndItsParentsScale) {
+  struct Case {
+    float parentScale, ownScale, fontSize, minSize;
+  };
+  const Case cases[] = {
+      {1.0f, 1.0f, 45.0f, 30.0f}, {0.2f, 1.0f, 9.0f, 6.0f}, {1.0f, 1.08f, 48.6f, 32.4f}, {0.5f, 2.0f, 45.0f, 30.0f}};
+  for (const Case& c : cases) {
+    ui_test::UiTestScene ui;
+    ui.e->device().screenWidth = 1920;  // 1.5 screen pixels per canvas unit
+    ui.e->device().screenHeight = 1080;
+    GameObject& group = ui.AddRect("Menu", {0, 0, 300, 300});
+    group.transform().SetLocalScale({c.parentScale, c.parentScale, 1.0f});
+    GameObject& label = ui.AddRect("Label", {0, 0, 100, 40}, &group);
+    label.transform().SetLocalScale({c.ownScale, c.ownScale, 1.0f});
+    Text& text = label.AddComponent<Text>();
+    text.fontSize = 30;
+    text.bestFit = true;
+    text.bestFitMinSize = 20;
+    const auto items = ui.e->ui().BuildDrawList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_FLOAT_EQ(items[0].fontSize, c.fontSize) << c.parentScale << " x " << c.ownScale;
+    EXPECT_FLOAT_EQ(items[0].bestFitMinSize, c.minSize) << c.parentScale << " x " << c.ownScale;
+  }
+}
+
 TEST(UiDrawList, ItemColourFollowsTheControlsState) {
   struct Case {
     const char* state;

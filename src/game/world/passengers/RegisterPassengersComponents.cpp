@@ -5,6 +5,7 @@
 #include "game/world/passengers/Annoucment.h"
 #include "game/world/passengers/AutoAccept.h"
 #include "game/world/passengers/BusStopManager.h"
+#include "game/world/passengers/CabinConversation.h"
 #include "game/world/passengers/CityBusStopPickUp.h"
 #include "game/world/passengers/GenerateBusStop.h"
 #include "game/world/passengers/JobsPanel.h"
@@ -12,6 +13,8 @@
 #include "game/world/passengers/PassengerAI.h"
 #include "game/world/passengers/PassengerDrop.h"
 #include "game/world/passengers/PassengerHotelAi.h"
+#include "game/world/passengers/PassengerOptions.h"
+#include "game/world/passengers/PassengerRandom.h"
 #include "game/world/passengers/TakeJob.h"
 
 namespace game {
@@ -30,6 +33,9 @@ void RegisterPassengersComponents(engine::Registry& registry) {
   TakeJob::Register(registry);
   JobsPanel::Register(registry);
   AutoAccept::Register(registry);
+  PassengerOptions::Register(registry);
+  PassengerRandom::Register(registry);
+  CabinConversation::Register(registry);
 }
 
 }  // namespace game
