@@ -9,6 +9,7 @@
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it is destroyed (only if it was awoken)
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,9 +76,11 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
  private:
+  friend class ComponentIndex;
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  std::uint64_t attachOrder_ = 0;  // rank among all components ever attached in the world
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -63,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   const bool wasActive = owner_->activeInHierarchy();
+  const bool wasRoot = parent_ == nullptr;
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorldPose) {
@@ -73,7 +74,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
   }
-  owner_->OnHierarchyActivationMaybeChanged(wasActive);
+  owner_->OnParentChanged(wasRoot, wasActive);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -39,7 +39,11 @@ World::~World() { Clear(); }
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name));
   GameObject& result = *object;
+  result.order_ = nextObjectOrder_++;
   objects_.push_back(std::move(object));
+  index_.AddTagged(result, result.tag_);
+  index_.AddRoot(result, result.name_);
+  Changed();
   if (parent != nullptr) result.transform().SetParent(parent, false);
   return result;
 }
@@ -49,9 +53,10 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
   // Copy the hierarchy with the root held inactive, so that no callback sees a half-made copy.
   auto copy = [&](auto& self, const GameObject& source, Transform* into) -> GameObject& {
     GameObject& made = CreateObject(source.name(), into);
-    made.tag_ = source.tag_;
+    made.SetTag(source.tag_);
     made.layer_ = source.layer_;
     made.activeSelf_ = into == parent ? false : source.activeSelf_;
+    made.RefreshHierarchyActive();
     made.transform().SetLocalPosition(source.transform().localPosition());
     made.transform().SetLocalRotation(source.transform().localRotation());
     made.transform().SetLocalScale(source.transform().localScale());
@@ -74,7 +79,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     root.transform().SetPosition(original.transform().position());
     root.transform().SetRotation(original.transform().rotation());
   }
-  root.name_ = original.name() + "(Clone)";
+  root.SetName(original.name() + "(Clone)");
 
   const ObjectMap map = [&copies](GameObject* from) -> GameObject* {
     for (const auto& [source, made] : copies)
@@ -136,9 +141,9 @@ GameObject* World::FindByPath(std::string_view path) const {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& o : objects_) {
-    if (o->IsDestroyed() || o->transform().parent() != nullptr || o->name() != head) continue;
-    if (slash == std::string_view::npos) return o.get();
+  for (GameObject* o : index_.RootsNamed(head)) {
+    if (o->IsDestroyed()) continue;
+    if (slash == std::string_view::npos) return o;
     if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
   }
   return nullptr;
@@ -155,15 +160,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (!o->IsDestroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+  for (GameObject* o : index_.WithTag(tag))
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> result;
-  for (const auto& o : objects_)
-    if (!o->IsDestroyed() && o->tag() == tag && o->activeInHierarchy()) result.push_back(o.get());
+  for (GameObject* o : index_.WithTag(tag))
+    if (o->activeInHierarchy()) result.push_back(o);
   return result;
 }
 
@@ -185,6 +190,7 @@ void World::Activate(Component& c) {
   if (c.enabled_ && !c.enableCalled_ && !c.IsDestroyed() && c.gameObject().activeInHierarchy()) {
     c.enableCalled_ = true;
     Guarded(engine_.log(), c, "OnEnable", [&] { c.OnEnable(); });
+    Changed();  // OnEnable may change what a find picks (the vehicle enabled last)
   }
 }
 
@@ -192,6 +198,7 @@ void World::Deactivate(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
   Guarded(engine_.log(), c, "OnDisable", [&] { c.OnDisable(); });
+  Changed();
 }
 
 void World::OnActivated(GameObject& object) {
@@ -216,11 +223,15 @@ void World::OnDeactivated(GameObject& object) {
 }
 
 void World::OnComponentAttached(Component& component) {
+  component.attachOrder_ = nextAttachOrder_++;
   components_.push_back(&component);
+  byType_.Add(component);
+  Changed();
   if (!clearing_) Activate(component);
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
+  Changed();
   if (component.enabled_)
     Activate(component);
   else
@@ -285,6 +296,7 @@ void World::DestroyNow(Component& c) {
   routines_.StopAll(c);
   calls_.CancelAll(c);
   c.destroyed_ = true;
+  Changed();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -296,6 +308,12 @@ void World::DestroyNow(GameObject& object) {
   });
   object.transform().SetParent(nullptr, true);
   ForEachInSubtree(object, [](GameObject& o) { o.destroyed_ = true; });
+  Changed();
+}
+
+void World::SweepIndexes() {
+  byType_.Sweep();
+  index_.Sweep();
 }
 
 void World::DestroyPending() {
@@ -313,6 +331,7 @@ void World::DestroyPending() {
   if (!any) return;
 
   // Drop what was destroyed. Components go first: they point at their objects.
+  SweepIndexes();
   components_.erase(
       std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
       components_.end());
@@ -332,7 +351,10 @@ void World::DestroyScene() {
 }
 
 void World::ActivateTogether(const std::vector<GameObject*>& roots) {
-  for (GameObject* root : roots) root->activeSelf_ = true;
+  for (GameObject* root : roots) {
+    root->activeSelf_ = true;
+    root->RefreshHierarchyActive();
+  }
   // An Awake may deactivate or destroy a later root; the checks see that.
   for (GameObject* root : roots)
     if (root->activeSelf_ && root->activeInHierarchy()) OnActivated(*root);
@@ -356,6 +378,8 @@ void World::DiscardObjectsSince(size_t mark) {
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [&](Component* c) { return discarded.count(&c->gameObject()) != 0; }),
                     components_.end());
+  SweepIndexes();
+  Changed();
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(mark), objects_.end());
 }
 
@@ -363,8 +387,11 @@ void World::Clear() {
   for (GameObject* root : RootObjects()) Destroy(*root);
   DestroyPending();
   clearing_ = true;
+  byType_.Clear();
+  index_.Clear();
   objects_.clear();
   components_.clear();
+  Changed();
   clearing_ = false;
 }
 
