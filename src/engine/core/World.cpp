@@ -224,7 +224,16 @@ void World::OnDeactivated(GameObject& object) {
 
 void World::OnComponentAttached(Component& component) {
   component.attachOrder_ = nextAttachOrder_++;
-  components_.push_back(&component);
+  const TypeInfo* info = engine_.registry().Find(component);
+  const std::uint8_t hooks = info ? info->hooks : FrameHooks::kAll;
+  component.hooks_ = hooks;
+  using H = FrameHooks;
+  // Start sets the started flag that LateUpdate waits for: a type with a LateUpdate is started in
+  // every pass that would start it, even with empty hooks otherwise.
+  if (hooks & (H::kStart | H::kLateUpdate)) passes_.start.push_back(&component);
+  if (hooks & (H::kStart | H::kFixedUpdate | H::kLateUpdate)) passes_.fixedUpdate.push_back(&component);
+  if (hooks & (H::kStart | H::kUpdate | H::kLateUpdate)) passes_.update.push_back(&component);
+  if (hooks & H::kLateUpdate) passes_.lateUpdate.push_back(&component);
   byType_.Add(component);
   Changed();
   if (!clearing_) Activate(component);
@@ -241,18 +250,24 @@ void World::OnComponentEnabledChanged(Component& component) {
 // --- Frame phases -------------------------------------------------------------------------
 
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
+void World::ForEachLive(const std::vector<Component*>& pass, Fn&& fn) {
   // Components attached during the pass wait for the next frame.
-  const size_t count = components_.size();
+  const size_t count = pass.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = pass[i];
     if (c->IsDestroyed() || c->IsDestroyPending() || !c->enableCalled_) continue;
     fn(*c);
   }
 }
 
+template <class Drop>
+void World::DropFromPasses(Drop&& drop) {
+  for (auto* pass : {&passes_.start, &passes_.fixedUpdate, &passes_.update, &passes_.lateUpdate})
+    std::erase_if(*pass, drop);
+}
+
 void World::StartPending() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.start, [this](Component& c) {
     if (c.started_) return;
     c.started_ = true;
     Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -260,7 +275,7 @@ void World::StartPending() {
 }
 
 void World::FixedUpdate() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.fixedUpdate, [this](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -271,7 +286,7 @@ void World::FixedUpdate() {
 }
 
 void World::Update() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.update, [this](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -282,7 +297,7 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.lateUpdate, [this](Component& c) {
     if (c.started_) Guarded(engine_.log(), c, "LateUpdate", [&] { c.LateUpdate(); });
   });
 }
@@ -332,9 +347,7 @@ void World::DestroyPending() {
 
   // Drop what was destroyed. Components go first: they point at their objects.
   SweepIndexes();
-  components_.erase(
-      std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
-      components_.end());
+  DropFromPasses([](Component* c) { return c->IsDestroyed(); });
   for (auto& o : objects_) {
     if (o->IsDestroyed()) continue;
     auto& list = o->components_;
@@ -373,11 +386,9 @@ void World::DiscardObjectsSince(size_t mark) {
     Transform& t = objects_[i]->transform();
     if (t.parent() != nullptr && discarded.count(&t.parent()->gameObject()) == 0) t.SetParent(nullptr, false);
   }
-  // Their components were attached last, so they are the tail of the list: erasing them moves no
+  // Their components were attached last, so they are the tail of each pass: erasing them moves no
   // component that a running frame pass still has to visit.
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [&](Component* c) { return discarded.count(&c->gameObject()) != 0; }),
-                    components_.end());
+  DropFromPasses([&](Component* c) { return discarded.count(&c->gameObject()) != 0; });
   SweepIndexes();
   Changed();
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(mark), objects_.end());
@@ -390,7 +401,7 @@ void World::Clear() {
   byType_.Clear();
   index_.Clear();
   objects_.clear();
-  components_.clear();
+  passes_ = Passes();
   Changed();
   clearing_ = false;
 }

@@ -111,7 +111,9 @@ class World {
   void DestroyNow(Component& component);
   void MarkDestroyPending(GameObject& object);
   template <class Fn>
-  void ForEachLive(Fn&& fn);
+  void ForEachLive(const std::vector<Component*>& pass, Fn&& fn);
+  template <class Drop>
+  void DropFromPasses(Drop&& drop);
   static bool Listed(const ComponentIndex::Entry& e, bool includeInactive) {
     const GameObject& o = e.component->gameObject();
     return !e.component->IsDestroyed() && !o.IsDestroyed() && (includeInactive || o.activeInHierarchy());
@@ -122,7 +124,12 @@ class World {
 
   Engine& engine_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // every attached component, in attach order
+  // The components each frame pass visits, in attach order: those whose type overrides a hook
+  // the pass can run (Start, or the pass's own hook, or LateUpdate, which only runs once started).
+  struct Passes {
+    std::vector<Component*> start, fixedUpdate, update, lateUpdate;
+  };
+  Passes passes_;
   std::vector<Object*> destroyQueue_;
   RoutineScheduler routines_;
   CallScheduler calls_;
