@@ -5,21 +5,57 @@
 #   scripts/setup.sh [--preset NAME] [--configure-only]
 #
 # NAME is a configure preset from CMakePresets.json (default: release, in build/release).
-# A second call costs one dpkg query and a no-op ninja run.
+# When nothing in the tree changed since the last build of NAME (no source, content, CMake file
+# or package list added, removed or touched), the package check and the build are skipped and a
+# call costs one listing of the tree. A fresh clone (CI) has no build yet and goes the whole way.
+#
+#   scripts/setup.sh [--preset NAME] --fingerprint     prints the tree's fingerprint
+#   scripts/setup.sh [--preset NAME] --stamp PRINT     records a build of the tree as it was at PRINT
+#   scripts/setup.sh [--preset NAME] --built PRINT     exits 0 if the build is of the tree at PRINT
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 preset=release
 build=1
+action=setup
+stamp_print=
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --preset) preset="$2"; shift 2 ;;
     --configure-only) build=0; shift ;;
+    --fingerprint) action=fingerprint; shift ;;
+    --stamp) action=stamp; stamp_print="$2"; shift 2 ;;
+    --built) action=built; stamp_print="$2"; shift 2 ;;
     *) echo "setup: unknown option $1" >&2; exit 2 ;;
   esac
 done
 
 step() { echo "setup: $*"; }
+
+dir="$root/build/$preset"
+built_stamp="$dir/.built-from"
+# Every file of the tree but the build folders and git's own, by name, size and time: any file
+# added, removed or touched changes it. The preset is part of it.
+fingerprint() {
+  { echo "preset $preset"
+    find "$root" \( -path "$root/build" -o -path "$root/.git" \) -prune -o -type f -printf '%P %s %T@\n'
+  } | md5sum | cut -d' ' -f1
+}
+built_from() {
+  [[ -f "$built_stamp" && -f "$dir/build.ninja" && -x "$dir/src/busgame" && "$(cat "$built_stamp")" == "$1" ]]
+}
+case "$action" in
+  fingerprint) fingerprint; exit 0 ;;
+  stamp) mkdir -p "$dir"; echo "$stamp_print" >"$built_stamp"; exit 0 ;;
+  built) built_from "$stamp_print"; exit ;;
+esac
+
+# Nothing changed since the last build: the packages were there and the binary is current.
+print="$(fingerprint)"
+if built_from "$print"; then
+  step "build/$preset up to date"
+  exit 0
+fi
 
 # Package names from the list, without comments and blank lines.
 mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$root/scripts/packages.txt")
@@ -52,7 +88,6 @@ else
 fi
 
 cd "$root"
-dir="$root/build/$preset"
 # Configure once; again only when the cache is gone or the presets changed since. (CMake leaves
 # an unchanged CMakeCache.txt untouched, hence a stamp of our own.)
 stamp="$dir/.configured"
@@ -68,4 +103,6 @@ fi
 if [[ $build -eq 1 ]]; then
   step "building build/$preset"
   cmake --build --preset "$preset"
+  # The tree as it was before the build: a change made during the build is built next time.
+  echo "$print" >"$built_stamp"
 fi

@@ -9,9 +9,12 @@
 //   OnDisable  each time it stops being active and enabled
 //   OnDestroy  once, when it is destroyed (only if it was awoken)
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
@@ -75,13 +78,35 @@ class Component : public Object {
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
 
  private:
+  friend class ComponentIndex;
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  std::uint64_t attachOrder_ = 0;  // rank among all components ever attached in the world
+  std::uint8_t hooks_ = 0;         // FrameHooks of its type, set as it is attached
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
+};
+
+// The per-frame hooks a component type overrides, as bits. A frame pass of the world visits only
+// the components whose type overrides a hook that pass can run; the others would only run empty
+// hooks there. Types the registry does not know count as overriding them all.
+struct FrameHooks {
+  static constexpr std::uint8_t kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kAll = 15;
+
+  // From the type alone: a hook that no class between T and Component declares is Component's own.
+  template <std::derived_from<Component> T>
+  static constexpr std::uint8_t Of() {
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if (!std::is_same_v<decltype(&T::Start), Hook>) hooks |= kStart;
+    if (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= kFixedUpdate;
+    if (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= kUpdate;
+    if (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= kLateUpdate;
+    return hooks;
+  }
 };
 
 }  // namespace engine

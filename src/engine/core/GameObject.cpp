@@ -8,16 +8,37 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t != nullptr; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return !IsDestroyed();
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  const bool root = transform_.parent() == nullptr;
+  if (root) world_->index_.RemoveRoot(*this, name_);
+  name_ = std::move(name);
+  if (root) world_->index_.AddRoot(*this, name_);
+  world_->Changed();
+}
+
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  world_->index_.RemoveTagged(*this, tag_);
+  tag_ = std::move(tag);
+  world_->index_.AddTagged(*this, tag_);
+  world_->Changed();
+}
+
+void GameObject::RefreshHierarchyActive() {
+  const Transform* parent = transform_.parent();
+  const bool now = activeSelf_ && (parent == nullptr || parent->gameObject().hierarchyActive_);
+  if (now == hierarchyActive_) return;
+  hierarchyActive_ = now;
+  world_->Changed();
+  for (Transform* child : transform_.children()) child->gameObject().RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || IsDestroyed()) return;
   const bool parentActive = transform_.parent() == nullptr || transform_.parent()->gameObject().activeInHierarchy();
   activeSelf_ = active;
+  RefreshHierarchyActive();
   if (!parentActive) return;  // hierarchy activation unchanged
   if (active)
     world_->OnActivated(*this);
@@ -25,7 +46,12 @@ void GameObject::SetActive(bool active) {
     world_->OnDeactivated(*this);
 }
 
-void GameObject::OnHierarchyActivationMaybeChanged(bool wasActiveInHierarchy) {
+void GameObject::OnParentChanged(bool wasRoot, bool wasActiveInHierarchy) {
+  const bool root = transform_.parent() == nullptr;
+  if (wasRoot && !root) world_->index_.RemoveRoot(*this, name_);
+  if (!wasRoot && root) world_->index_.AddRoot(*this, name_);
+  world_->Changed();
+  RefreshHierarchyActive();
   const bool now = activeInHierarchy();
   if (now == wasActiveInHierarchy) return;
   if (now)

@@ -1,6 +1,7 @@
 #pragma once
 // A named object in a scene: a Transform, a tag, a layer, an activation flag and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +21,9 @@ class GameObject : public Object {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
@@ -31,10 +32,13 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
   World& world() const { return *world_; }
 
-  // Own activation flag, and whether this object and all its ancestors are active.
+  // Own activation flag, and whether this object and all its ancestors are active (a flag kept up
+  // to date by SetActive and re-parenting, so reading it costs nothing).
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return hierarchyActive_ && !IsDestroyed(); }
   void SetActive(bool active);
+  // Rank in the world's scene order: objects made later rank higher. Finds list in this order.
+  std::uint64_t order() const { return order_; }
 
   // Adds a component; if the object is active, Awake and OnEnable run before this returns.
   template <class T, class... Args>
@@ -91,8 +95,11 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Transform;
-  // After re-parenting: runs the activation callbacks if the object became (in)active.
-  void OnHierarchyActivationMaybeChanged(bool wasActiveInHierarchy);
+  // After re-parenting: updates the world's lists of roots and the activation flags below, then
+  // runs the activation callbacks if the object became (in)active.
+  void OnParentChanged(bool wasRoot, bool wasActiveInHierarchy);
+  // Recomputes the activation flag from the own flag and the parent's, and below if it changed.
+  void RefreshHierarchyActive();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -104,8 +111,10 @@ class GameObject : public Object {
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
+  std::uint64_t order_ = 0;
   bool activeSelf_ = true;
-  bool persistent_ = false;  // survives scene loads (DontDestroyOnLoad)
+  bool hierarchyActive_ = true;  // activeSelf_ here and on every ancestor
+  bool persistent_ = false;      // survives scene loads (DontDestroyOnLoad)
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
 };

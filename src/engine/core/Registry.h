@@ -61,6 +61,7 @@ struct TypeInfo {
   std::function<std::shared_ptr<Component>(const Component&)> clone;  // empty if not copyable
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  std::uint8_t hooks = FrameHooks::kAll;  // the per-frame hooks the type overrides
 
   const FieldInfo* FindField(std::string_view field) const;
   const OperationInfo* FindOperation(std::string_view op) const;
@@ -250,6 +251,7 @@ TypeBuilder<T> Registry::Add(std::string name) {
   TypeInfo info;
   info.name = std::move(name);
   info.type = std::type_index(typeid(T));
+  info.hooks = FrameHooks::Of<T>();
   if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::make_shared<T>(); };
   if constexpr (std::is_copy_constructible_v<T>)
     info.clone = [](const Component& c) { return std::make_shared<T>(static_cast<const T&>(c)); };

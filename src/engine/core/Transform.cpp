@@ -9,7 +9,15 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return math::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = math::Euler(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation_ = math::Euler(degrees);
+  Moved();
+}
+
+void Transform::Moved() {
+  ++changes_;
+  for (Transform* child : children_) child->Moved();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -19,7 +27,10 @@ glm::mat4 Transform::localToWorldMatrix() const {
 
 glm::vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::SetPosition(const glm::vec3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(const glm::vec3& p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Moved();
+}
 
 glm::quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -27,6 +38,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::SetRotation(const glm::quat& r) {
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * r) : glm::normalize(r);
+  Moved();
 }
 
 glm::vec3 Transform::eulerAngles() const { return math::EulerAngles(rotation()); }
@@ -63,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   const bool wasActive = owner_->activeInHierarchy();
+  const bool wasRoot = parent_ == nullptr;
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (keepWorldPose) {
@@ -73,7 +86,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
                             parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                             parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
   }
-  owner_->OnHierarchyActivationMaybeChanged(wasActive);
+  Moved();
+  owner_->OnParentChanged(wasRoot, wasActive);
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -3,6 +3,7 @@
 // Conventions: metres, Y up, forward is +Z, right is +X; Euler angles in degrees applied
 // Z, then X, then Y.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -22,11 +23,20 @@ class Transform {
 
   // Local pose, relative to the parent.
   const glm::vec3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
+  void SetLocalRotation(const glm::quat& r) {
+    localRotation_ = glm::normalize(r);
+    Moved();
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void SetLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    Moved();
+  }
   glm::vec3 localEulerAngles() const;
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -65,13 +75,20 @@ class Transform {
   Transform& root();
   int GetSiblingIndex() const;
 
+  // Goes up whenever the world pose or scale may have changed: this transform or one of its
+  // ancestors was moved, turned, scaled or re-parented. Physics copies a pose only when it moved.
+  std::uint64_t changeCount() const { return changes_; }
+
  private:
+  void Moved();
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

@@ -39,7 +39,11 @@ World::~World() { Clear(); }
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_shared<GameObject>(*this, std::move(name));
   GameObject& result = *object;
+  result.order_ = nextObjectOrder_++;
   objects_.push_back(std::move(object));
+  index_.AddTagged(result, result.tag_);
+  index_.AddRoot(result, result.name_);
+  Changed();
   if (parent != nullptr) result.transform().SetParent(parent, false);
   return result;
 }
@@ -49,9 +53,10 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
   // Copy the hierarchy with the root held inactive, so that no callback sees a half-made copy.
   auto copy = [&](auto& self, const GameObject& source, Transform* into) -> GameObject& {
     GameObject& made = CreateObject(source.name(), into);
-    made.tag_ = source.tag_;
+    made.SetTag(source.tag_);
     made.layer_ = source.layer_;
     made.activeSelf_ = into == parent ? false : source.activeSelf_;
+    made.RefreshHierarchyActive();
     made.transform().SetLocalPosition(source.transform().localPosition());
     made.transform().SetLocalRotation(source.transform().localRotation());
     made.transform().SetLocalScale(source.transform().localScale());
@@ -74,7 +79,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent) {
     root.transform().SetPosition(original.transform().position());
     root.transform().SetRotation(original.transform().rotation());
   }
-  root.name_ = original.name() + "(Clone)";
+  root.SetName(original.name() + "(Clone)");
 
   const ObjectMap map = [&copies](GameObject* from) -> GameObject* {
     for (const auto& [source, made] : copies)
@@ -136,9 +141,9 @@ GameObject* World::FindByPath(std::string_view path) const {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   const size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& o : objects_) {
-    if (o->IsDestroyed() || o->transform().parent() != nullptr || o->name() != head) continue;
-    if (slash == std::string_view::npos) return o.get();
+  for (GameObject* o : index_.RootsNamed(head)) {
+    if (o->IsDestroyed()) continue;
+    if (slash == std::string_view::npos) return o;
     if (Transform* t = o->transform().Find(path.substr(slash + 1))) return &t->gameObject();
   }
   return nullptr;
@@ -155,15 +160,15 @@ GameObject* World::Find(std::string_view nameOrPath) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (!o->IsDestroyed() && o->tag() == tag && o->activeInHierarchy()) return o.get();
+  for (GameObject* o : index_.WithTag(tag))
+    if (o->activeInHierarchy()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> result;
-  for (const auto& o : objects_)
-    if (!o->IsDestroyed() && o->tag() == tag && o->activeInHierarchy()) result.push_back(o.get());
+  for (GameObject* o : index_.WithTag(tag))
+    if (o->activeInHierarchy()) result.push_back(o);
   return result;
 }
 
@@ -185,6 +190,7 @@ void World::Activate(Component& c) {
   if (c.enabled_ && !c.enableCalled_ && !c.IsDestroyed() && c.gameObject().activeInHierarchy()) {
     c.enableCalled_ = true;
     Guarded(engine_.log(), c, "OnEnable", [&] { c.OnEnable(); });
+    Changed();  // OnEnable may change what a find picks (the vehicle enabled last)
   }
 }
 
@@ -192,6 +198,7 @@ void World::Deactivate(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
   Guarded(engine_.log(), c, "OnDisable", [&] { c.OnDisable(); });
+  Changed();
 }
 
 void World::OnActivated(GameObject& object) {
@@ -216,11 +223,24 @@ void World::OnDeactivated(GameObject& object) {
 }
 
 void World::OnComponentAttached(Component& component) {
-  components_.push_back(&component);
+  component.attachOrder_ = nextAttachOrder_++;
+  const TypeInfo* info = engine_.registry().Find(component);
+  const std::uint8_t hooks = info ? info->hooks : FrameHooks::kAll;
+  component.hooks_ = hooks;
+  using H = FrameHooks;
+  // Start sets the started flag that LateUpdate waits for: a type with a LateUpdate is started in
+  // every pass that would start it, even with empty hooks otherwise.
+  if (hooks & (H::kStart | H::kLateUpdate)) passes_.start.push_back(&component);
+  if (hooks & (H::kStart | H::kFixedUpdate | H::kLateUpdate)) passes_.fixedUpdate.push_back(&component);
+  if (hooks & (H::kStart | H::kUpdate | H::kLateUpdate)) passes_.update.push_back(&component);
+  if (hooks & H::kLateUpdate) passes_.lateUpdate.push_back(&component);
+  byType_.Add(component);
+  Changed();
   if (!clearing_) Activate(component);
 }
 
 void World::OnComponentEnabledChanged(Component& component) {
+  Changed();
   if (component.enabled_)
     Activate(component);
   else
@@ -230,18 +250,24 @@ void World::OnComponentEnabledChanged(Component& component) {
 // --- Frame phases -------------------------------------------------------------------------
 
 template <class Fn>
-void World::ForEachLive(Fn&& fn) {
+void World::ForEachLive(const std::vector<Component*>& pass, Fn&& fn) {
   // Components attached during the pass wait for the next frame.
-  const size_t count = components_.size();
+  const size_t count = pass.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = pass[i];
     if (c->IsDestroyed() || c->IsDestroyPending() || !c->enableCalled_) continue;
     fn(*c);
   }
 }
 
+template <class Drop>
+void World::DropFromPasses(Drop&& drop) {
+  for (auto* pass : {&passes_.start, &passes_.fixedUpdate, &passes_.update, &passes_.lateUpdate})
+    std::erase_if(*pass, drop);
+}
+
 void World::StartPending() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.start, [this](Component& c) {
     if (c.started_) return;
     c.started_ = true;
     Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -249,7 +275,7 @@ void World::StartPending() {
 }
 
 void World::FixedUpdate() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.fixedUpdate, [this](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -260,7 +286,7 @@ void World::FixedUpdate() {
 }
 
 void World::Update() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.update, [this](Component& c) {
     if (!c.started_) {
       c.started_ = true;
       Guarded(engine_.log(), c, "Start", [&] { c.Start(); });
@@ -271,7 +297,7 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-  ForEachLive([this](Component& c) {
+  ForEachLive(passes_.lateUpdate, [this](Component& c) {
     if (c.started_) Guarded(engine_.log(), c, "LateUpdate", [&] { c.LateUpdate(); });
   });
 }
@@ -285,6 +311,7 @@ void World::DestroyNow(Component& c) {
   routines_.StopAll(c);
   calls_.CancelAll(c);
   c.destroyed_ = true;
+  Changed();
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -296,6 +323,12 @@ void World::DestroyNow(GameObject& object) {
   });
   object.transform().SetParent(nullptr, true);
   ForEachInSubtree(object, [](GameObject& o) { o.destroyed_ = true; });
+  Changed();
+}
+
+void World::SweepIndexes() {
+  byType_.Sweep();
+  index_.Sweep();
 }
 
 void World::DestroyPending() {
@@ -313,9 +346,8 @@ void World::DestroyPending() {
   if (!any) return;
 
   // Drop what was destroyed. Components go first: they point at their objects.
-  components_.erase(
-      std::remove_if(components_.begin(), components_.end(), [](Component* c) { return c->IsDestroyed(); }),
-      components_.end());
+  SweepIndexes();
+  DropFromPasses([](Component* c) { return c->IsDestroyed(); });
   for (auto& o : objects_) {
     if (o->IsDestroyed()) continue;
     auto& list = o->components_;
@@ -332,7 +364,10 @@ void World::DestroyScene() {
 }
 
 void World::ActivateTogether(const std::vector<GameObject*>& roots) {
-  for (GameObject* root : roots) root->activeSelf_ = true;
+  for (GameObject* root : roots) {
+    root->activeSelf_ = true;
+    root->RefreshHierarchyActive();
+  }
   // An Awake may deactivate or destroy a later root; the checks see that.
   for (GameObject* root : roots)
     if (root->activeSelf_ && root->activeInHierarchy()) OnActivated(*root);
@@ -351,11 +386,11 @@ void World::DiscardObjectsSince(size_t mark) {
     Transform& t = objects_[i]->transform();
     if (t.parent() != nullptr && discarded.count(&t.parent()->gameObject()) == 0) t.SetParent(nullptr, false);
   }
-  // Their components were attached last, so they are the tail of the list: erasing them moves no
+  // Their components were attached last, so they are the tail of each pass: erasing them moves no
   // component that a running frame pass still has to visit.
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [&](Component* c) { return discarded.count(&c->gameObject()) != 0; }),
-                    components_.end());
+  DropFromPasses([&](Component* c) { return discarded.count(&c->gameObject()) != 0; });
+  SweepIndexes();
+  Changed();
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(mark), objects_.end());
 }
 
@@ -363,8 +398,11 @@ void World::Clear() {
   for (GameObject* root : RootObjects()) Destroy(*root);
   DestroyPending();
   clearing_ = true;
+  byType_.Clear();
+  index_.Clear();
   objects_.clear();
-  components_.clear();
+  passes_ = Passes();
+  Changed();
   clearing_ = false;
 }
 

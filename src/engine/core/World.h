@@ -2,12 +2,15 @@
 // Every live GameObject, the lifecycle calls into their components, and the clocks that wake
 // routines and scheduled calls. Objects are owned here; everything else holds Refs.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/routines/CallScheduler.h"
 #include "engine/routines/RoutineScheduler.h"
 
@@ -43,21 +46,31 @@ class World {
   GameObject* FindByPath(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The finds by type list in scene order (objects in the order they were made, then each one's
+  // components in attach order) and cost what the answer costs: they read the world's lists by
+  // type, not every component of the scene. Disabled components are found; with includeInactive,
+  // so are those of inactive objects.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : objects_)
-      if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
-        if (auto* t = o->GetComponent<T>()) return t;
+    for (const ComponentIndex::Entry& e : byType_.Of<T>(objects_))
+      if (Listed(e, includeInactive)) return static_cast<T*>(e.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> result;
-    for (const auto& o : objects_)
-      if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
-        for (auto* t : o->GetComponents<T>()) result.push_back(t);
+    for (const ComponentIndex::Entry& e : byType_.Of<T>(objects_))
+      if (Listed(e, includeInactive)) result.push_back(static_cast<T*>(e.typed));
     return result;
   }
+  // Goes up whenever the answer of a find may have changed: a component attached, enabled,
+  // disabled or destroyed, an object activated or deactivated in the hierarchy, re-parented,
+  // renamed or re-tagged. A component that keeps what it found each frame finds again when this
+  // moved on since.
+  std::uint64_t version() const { return version_; }
+  // Moves version() on for a change the world cannot see that decides what a find of a
+  // component's own picks (a garage making another bus the player's).
+  void MarkChanged() { Changed(); }
   std::vector<GameObject*> RootObjects() const;
   size_t objectCount() const { return objects_.size(); }
 
@@ -98,14 +111,33 @@ class World {
   void DestroyNow(Component& component);
   void MarkDestroyPending(GameObject& object);
   template <class Fn>
-  void ForEachLive(Fn&& fn);
+  void ForEachLive(const std::vector<Component*>& pass, Fn&& fn);
+  template <class Drop>
+  void DropFromPasses(Drop&& drop);
+  static bool Listed(const ComponentIndex::Entry& e, bool includeInactive) {
+    const GameObject& o = e.component->gameObject();
+    return !e.component->IsDestroyed() && !o.IsDestroyed() && (includeInactive || o.activeInHierarchy());
+  }
+  void Changed() { ++version_; }
+  // Drops destroyed components and objects from the lists the finds read.
+  void SweepIndexes();
 
   Engine& engine_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // every attached component, in attach order
+  // The components each frame pass visits, in attach order: those whose type overrides a hook
+  // the pass can run (Start, or the pass's own hook, or LateUpdate, which only runs once started).
+  struct Passes {
+    std::vector<Component*> start, fixedUpdate, update, lateUpdate;
+  };
+  Passes passes_;
   std::vector<Object*> destroyQueue_;
   RoutineScheduler routines_;
   CallScheduler calls_;
+  mutable ComponentIndex byType_;  // made per type on the first find of that type
+  ObjectIndex index_;              // objects by tag, roots by name
+  std::uint64_t nextObjectOrder_ = 1;
+  std::uint64_t nextAttachOrder_ = 1;
+  std::uint64_t version_ = 0;
   bool clearing_ = false;
 };
 

@@ -161,7 +161,11 @@ void BodySync::ApplyMoves(BodySlot& b) {
 }
 
 void BodySync::FollowTransform(BodySlot& b) {
-  const Pose now = ObjectPose(b.rigidbody->transform());
+  // Nothing moved the transform since its pose last went to Bullet or came back from it.
+  const Transform& transform = b.rigidbody->transform();
+  if (transform.changeCount() == b.seenMoves) return;
+  b.seenMoves = transform.changeCount();
+  const Pose now = ObjectPose(transform);
   if (b.built.kinematic) {
     // Bullet works out the kinematic body's velocity from where it was to where it is now.
     b.body->setWorldTransform(BodyTransform(now, b.comOffset));
@@ -183,6 +187,7 @@ void BodySync::WriteBack(BodySlot& b) {
   transform.SetRotation(rotation);
   transform.SetPosition(ToGlm(t.getOrigin()) - rotation * b.comOffset);
   b.written = ObjectPose(transform);
+  b.seenMoves = transform.changeCount();
 }
 
 void BodySync::ApplyStoredVelocity(BodySlot& b) {

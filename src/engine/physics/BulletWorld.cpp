@@ -272,9 +272,10 @@ void BulletWorld::RemoveObject(ColliderSlot& slot) {
   slot.object.reset();
 }
 
-void BulletWorld::UpdateRole(ColliderSlot& slot) {
+void BulletWorld::UpdateRole(ColliderSlot& slot, bool moved) {
   Collider& c = *slot.collider;
-  const std::size_t ancestry = Ancestry(c.transform());
+  // Re-parenting anywhere up the chain counts as a move.
+  const std::size_t ancestry = moved ? Ancestry(c.transform()) : slot.ancestry;
   const bool triggerChanged = c.isTrigger != (slot.role == SlotRole::Trigger);
   if (slot.role != SlotRole::None && !triggerChanged && ancestry == slot.ancestry && generation_ == slot.generation)
     return;
@@ -288,9 +289,9 @@ void BulletWorld::UpdateRole(ColliderSlot& slot) {
   Attach(slot, role, body);
 }
 
-void BulletWorld::UpdateShape(ColliderSlot& slot) {
+void BulletWorld::UpdateShape(ColliderSlot& slot, bool moved) {
   const ColliderShape desc = slot.collider->shape();
-  const glm::vec3 scale = slot.collider->transform().lossyScale();
+  const glm::vec3 scale = moved || !slot.shape ? slot.collider->transform().lossyScale() : slot.builtScale;
   const bool convex = slot.role == SlotRole::Part;
   if (slot.shape && desc == slot.builtFrom && scale == slot.builtScale && convex == slot.builtConvex) return;
   if (slot.role == SlotRole::Part && desc.kind == ColliderShape::Kind::Mesh && !desc.convex && !slot.warnedConvex) {
@@ -338,9 +339,16 @@ void BulletWorld::UpdatePose(ColliderSlot& slot) {
 }
 
 void BulletWorld::SyncCollider(ColliderSlot& slot) {
-  UpdateRole(slot);
-  UpdateShape(slot);
-  UpdatePose(slot);
+  const Collider& c = *slot.collider;
+  const std::uint64_t moves = c.transform().changeCount();
+  const bool moved = moves != slot.seenMoves || c.center != slot.seenCenter;
+  const SlotRole role = slot.role;
+  UpdateRole(slot, moved);
+  UpdateShape(slot, moved);
+  // A new role placed it already; one that stood still is where it was.
+  if (moved || slot.role != role) UpdatePose(slot);
+  slot.seenMoves = moves;
+  slot.seenCenter = c.center;
 }
 
 // --- Bodies -------------------------------------------------------------------------------
@@ -359,6 +367,7 @@ void BulletWorld::RebuildBody(BodySlot& body) {
   }
   // After adding: the world gives every body its gravity as it comes in.
   BodySync::ApplyMotion(body, BodySync::MotionSettingsOf(*body.rigidbody, gravity_, lastStep_));
+  body.seenMoves = ~std::uint64_t{0};
 }
 
 void BulletWorld::SyncBody(BodySlot& body, float seconds) {

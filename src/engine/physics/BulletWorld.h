@@ -80,8 +80,8 @@ class BulletWorld {
  private:
   void Sync(float seconds);
   void SyncCollider(ColliderSlot& slot);
-  void UpdateRole(ColliderSlot& slot);
-  void UpdateShape(ColliderSlot& slot);
+  void UpdateRole(ColliderSlot& slot, bool moved);
+  void UpdateShape(ColliderSlot& slot, bool moved);
   void UpdatePose(ColliderSlot& slot);
   void Attach(ColliderSlot& slot, SlotRole role, BodySlot* body);
   void Detach(ColliderSlot& slot);

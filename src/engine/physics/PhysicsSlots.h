@@ -52,6 +52,10 @@ struct ColliderSlot {
   Pose pose;                     // Static, Trigger: world pose; Part: pose in its body object's frame
   std::size_t ancestry = 0;      // the transform's ancestors when the role was chosen
   std::uint64_t generation = 0;  // the world's rigidbody generation when the role was chosen
+  // The transform's change count and the collider's centre at the last sync: a collider that
+  // did not move since keeps its role's ancestry, its scale and its pose.
+  std::uint64_t seenMoves = ~std::uint64_t{0};
+  glm::vec3 seenCenter{0.0f};
   bool warnedConvex = false;
 };
 
@@ -86,6 +90,9 @@ struct BodySlot {
   bool motionApplied = false;
   glm::vec3 comOffset{0.0f};  // centre of mass from the object's origin, in its local axes (metres)
   Pose written;               // object pose after the last write-back; any other pose is a teleport
+  // The transform's change count when the pose last went to Bullet or came back from it: a
+  // body whose transform did not move since has nothing to copy.
+  std::uint64_t seenMoves = ~std::uint64_t{0};
   glm::vec3 preStepVelocity{0.0f};
   glm::vec3 preStepAngularVelocity{0.0f};
   // Its wheel colliders this step, in the order the world's list has them, and the raycast

@@ -39,6 +39,10 @@ VehicleController* PlayerDriver::Target() const {
   return vehicle ? vehicle.Get() : gameObject().GetComponent<VehicleController>();
 }
 
+const VehicleSettings& PlayerDriver::Settings() const {
+  return *settings_.Get(world(), [this] { return &VehicleSettings::Of(world()); });
+}
+
 void PlayerDriver::Awake() {
   // Made now rather than in the middle of a physics step.
   VehicleSettings::Of(world());
@@ -76,7 +80,8 @@ VehicleControls PlayerDriver::ReadControls() const {
 }
 
 void PlayerDriver::ReadPedals(VehicleControls& out) const {
-  for (const PedalButton* pedal : world().FindObjectsOfType<PedalButton>()) {
+  for (const PedalButton* pedal :
+       pedals_.GetAll(world(), [this] { return world().FindObjectsOfType<PedalButton>(); })) {
     if (!pedal->isActiveAndEnabled()) continue;
     if (pedal->GasBtn) out.throttle = std::max(out.throttle, pedal->input);
     if (pedal->BreakBtn) out.brake = std::max(out.brake, pedal->input);
@@ -84,10 +89,11 @@ void PlayerDriver::ReadPedals(VehicleControls& out) const {
 }
 
 void PlayerDriver::UpdateSteerButtons(float seconds) {
-  const VehicleSettings& settings = VehicleSettings::Of(world());
+  const VehicleSettings& settings = Settings();
   float held = 0.0f;
   if (useOnScreenControls && settings.inputMode == InputMode::TouchButtons)
-    for (const SteerButton* b : world().FindObjectsOfType<SteerButton>())
+    for (const SteerButton* b :
+         steerButtons_.GetAll(world(), [this] { return world().FindObjectsOfType<SteerButton>(); }))
       if (b->isActiveAndEnabled() && b->pressing) held += static_cast<float>(b->direction);
   held = std::clamp(held, -1.0f, 1.0f);
   // Toward a held side at the sensitivity; back to the middle (also through it) at the gravity.
@@ -97,11 +103,12 @@ void PlayerDriver::UpdateSteerButtons(float seconds) {
 }
 
 float PlayerDriver::ScreenSteer() const {
-  const VehicleSettings& settings = VehicleSettings::Of(world());
+  const VehicleSettings& settings = Settings();
   switch (settings.inputMode) {
     case InputMode::TouchButtons: return buttonSteer_;
     case InputMode::SteeringWheel:
-      for (const SteeringWheelControl* w : world().FindObjectsOfType<SteeringWheelControl>())
+      for (const SteeringWheelControl* w :
+           wheels_.GetAll(world(), [this] { return world().FindObjectsOfType<SteeringWheelControl>(); }))
         if (w->isActiveAndEnabled()) return w->input();
       return 0.0f;
     case InputMode::Tilt: {
@@ -119,7 +126,7 @@ void PlayerDriver::ApplyGearbox(const VehicleController& target, VehicleControls
   const bool still = target.speed < kStandstill;
   if (target.gearbox == GearboxMode::SemiAutomatic) {
     reverseHold_ = 0.0f;
-    GearButton* button = GearButton::Active(world());
+    GearButton* button = gearButton_.Get(world(), [this] { return GearButton::Active(world()); });
     // The toggle key flips drive and reverse once per press (a frame may run several steps).
     const long long frame = time().frameCount();
     if (engine().input().GetButtonDown(kGearToggle) && frame != toggledFrame_) {

@@ -13,6 +13,7 @@
 // Sits on the vehicle's object (or names it in `vehicle`). Touches nothing but the controls.
 
 #include "engine/core/Component.h"
+#include "engine/core/FindCache.h"
 #include "engine/core/Ref.h"
 #include "packages/vehicle/VehicleControls.h"
 
@@ -22,7 +23,12 @@ class Registry;
 
 namespace vehicle {
 
+class GearButton;
+class PedalButton;
+class SteerButton;
+class SteeringWheelControl;
 class VehicleController;
+class VehicleSettings;
 
 class PlayerDriver : public engine::Component {
  public:
@@ -40,6 +46,7 @@ class PlayerDriver : public engine::Component {
 
  private:
   VehicleController* Target() const;
+  const VehicleSettings& Settings() const;
   float ScreenSteer() const;
   void UpdateSteerButtons(float seconds);
   void ReadPedals(VehicleControls& out) const;
@@ -47,6 +54,12 @@ class PlayerDriver : public engine::Component {
   // semi-automatic: the gear button's direction.
   void ApplyGearbox(const VehicleController& target, VehicleControls& c, float seconds);
 
+  // What every step looks up, kept while the scene stays as it is.
+  mutable engine::FindCache<VehicleSettings> settings_;
+  mutable engine::FindCache<PedalButton> pedals_;
+  mutable engine::FindCache<SteerButton> steerButtons_;
+  mutable engine::FindCache<SteeringWheelControl> wheels_;
+  mutable engine::FindCache<GearButton> gearButton_;
   float buttonSteer_ = 0.0f;     // the steer buttons' steering, moving at the session's rates
   float reverseHold_ = 0.0f;     // seconds the brake has been held at a standstill
   long long toggledFrame_ = -1;  // frame of the last gear toggle key press

@@ -32,7 +32,8 @@ VehicleCamera* VehicleCamera::ActivePlayerCamera(engine::World& world) {
 engine::Camera* VehicleCamera::camera() const { return gameObject().GetComponent<engine::Camera>(); }
 
 VehicleController* VehicleCamera::Followed() const {
-  return target ? target.Get() : VehicleController::ActivePlayer(world());
+  if (target) return target.Get();
+  return activePlayer_.Get(world(), [this] { return VehicleController::ActivePlayer(world()); });
 }
 
 void VehicleCamera::SetMode(CameraMode newMode) {

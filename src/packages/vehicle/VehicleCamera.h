@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/FindCache.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ class VehicleCamera : public engine::Component {
 
  private:
   void Follow(float seconds, bool snap);
+  mutable engine::FindCache<VehicleController> activePlayer_;
   glm::vec3 chaseForward_{0.0f, 0.0f, 1.0f};
   bool placed_ = false;
 };

@@ -42,6 +42,7 @@ void VehicleController::MakeActivePlayer() {
   for (VehicleController* v : world().FindObjectsOfType<VehicleController>(true))
     highest = std::max(highest, v->enabledFrame_);
   enabledFrame_ = highest + 1;
+  world().MarkChanged();  // whoever keeps the player's vehicle looks again
 }
 
 engine::Rigidbody* VehicleController::body() const { return gameObject().GetComponent<engine::Rigidbody>(); }

@@ -269,3 +269,25 @@ TEST(VehicleInputModes, TheGearButtonChoosesDriveOrReverseForASemiAutomaticBox) 
   rig.Run(0.1f);
   EXPECT_EQ(rig.vehicle->currentGear, 0);
 }
+
+// The driver keeps the pedals it found from one step to the next; a pedal destroyed, added,
+// switched off or hidden is seen at once, as a fresh look-up would see it.
+TEST(PlayerDriver, PedalsThatComeGoOrSwitchOffAreSeenAtOnce) {
+  PlayerRig rig;
+  PedalButton& first = rig.Pedal("Gas", kGasPedal, true);
+  first.input = 0.4f;
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.4f);
+  rig.te->world().Destroy(first.gameObject());
+  rig.Run(0.02f);
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.0f);
+  PedalButton& second = rig.Pedal("Gas2", {0, 0, 10, 10}, true);
+  second.input = 0.7f;
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.7f);
+  second.SetEnabled(false);
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.0f);
+  second.SetEnabled(true);
+  second.input = 0.5f;  // switching it off let go of it
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.5f);
+  rig.canvas->SetActive(false);
+  EXPECT_FLOAT_EQ(rig.driver->ReadControls().throttle, 0.0f);
+}
