@@ -9,6 +9,7 @@
 #include "game/art/KitMeshes.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
+#include "game/bus/TyreChangeAnimations.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
@@ -16,6 +17,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
+#include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
@@ -47,6 +49,8 @@ void StartGame(engine::Engine& engine) {
   BusDoorAnimation::AddTo(engine.assets().animations());
   PassengerAnimations::AddTo(engine.assets().animations());
   AttentionPulseAnimation::AddTo(engine.assets().animations());
+  TyreChangeAnimations::AddTo(engine.assets().animations());
+  OrderBurstAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
 }

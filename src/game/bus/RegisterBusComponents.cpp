@@ -12,6 +12,7 @@
 #include "game/bus/Shift.h"
 #include "game/bus/SmoothCount.h"
 #include "game/bus/Touchpad.h"
+#include "game/bus/TyreClipEvents.h"
 #include "game/bus/myController.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void RegisterBusComponents(engine::Registry& registry) {
   BusPedal::Register(registry);
   InputController::Register(registry);
   Touchpad::Register(registry);
+  TyreClipEvents::Register(registry);
 }
 
 }  // namespace game
