@@ -41,6 +41,8 @@ void MobileMealSystem::Update() {
   if (open && !phoneWasOpen_ && alreadyFinished) {
     alreadyFinished = false;
     ++session_;
+    // Finish hid every screen: the phone opens on the meal menu again.
+    Show(MobilePanel1, true);
   }
   phoneWasOpen_ = open;
 }
