@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Options.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-struct Run {
+struct AutoplayRun {
   int exitCode = -1;
   std::string out, err;
 };
 
-Run Autoplay(const std::string& name) {
+AutoplayRun Autoplay(const std::string& name) {
   testing_support::TempFolder data;
   app::Options options;
   options.headless = true;
@@ -28,7 +29,7 @@ Run Autoplay(const std::string& name) {
   options.dataDir = data.path();
   options.logLevel = engine::LogLevel::Off;
   std::ostringstream out, err;
-  Run run;
+  AutoplayRun run;
   run.exitCode = app::RunApp(options, out, err);
   run.out = out.str();
   run.err = err.str();
@@ -57,7 +58,7 @@ TEST(RoadsideYardAutoplay, EachActivityAndAllFourInARowReachTheirEndAndDriveOn) 
         "to the end of the yard"}},
   };
   for (const auto& c : cases) {
-    const Run run = Autoplay(c.name);
+    const AutoplayRun run = Autoplay(c.name);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.out << run.err;
     size_t at = 0;
     for (const std::string& line : c.lines) {
