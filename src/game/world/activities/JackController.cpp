@@ -99,6 +99,16 @@ void JackController::Update() {
   }
 }
 
+void JackController::OnDisable() {
+  if (!movetoOrginalPosition) return;
+  // Hidden mid-way down: the wheel takes the rest of the way at once rather than keeping the
+  // leftover lift for the rest of the level.
+  movetoOrginalPosition = false;
+  v = 0.0f;
+  ScrubLift(0.0f);
+  if (frontLeft) frontLeft->suspensionDistance = orginalSuspension;
+}
+
 void JackController::ShowGoodWheel() { Show(Wheel, true); }
 
 void JackController::Register(engine::Registry& registry) {

@@ -3,7 +3,8 @@
 // button, at most one a second) raises the lift target by a tenth and lengthens the wheel's
 // suspension, so the body rises off the flat; the slider and the jack's lift clip ease after the
 // target. Lifted all the way, the drill button replaces the jack control. When the spare is on
-// the jack lowers the bus again.
+// the jack lowers the bus again; taken away while still lowering (the end of the change hides it
+// two seconds in), it sets the wheel down on its own suspension, so the bus sits level.
 
 #include <string>
 
@@ -46,6 +47,7 @@ class JackController : public TireChangeJack {
 
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void MoveJackHandle() override;
   void LowerJack() override { movetoOrginalPosition = true; }
   void ShowGoodWheel() override;
