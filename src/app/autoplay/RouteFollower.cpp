@@ -37,9 +37,7 @@ std::vector<glm::vec3> RouteFollower::JoinAt(const glm::vec3& position, std::vec
 }
 
 RouteFollower::RouteFollower(engine::GameObject& bus, std::vector<glm::vec3> points)
-    : bus_(&bus),
-      points_(JoinAt(bus.transform().position(), std::move(points))),
-      progress_(points_) {}
+    : bus_(&bus), points_(JoinAt(bus.transform().position(), std::move(points))), progress_(points_) {}
 
 std::string RouteFollower::Start() {
   vehicle_ = bus_ ? bus_->GetComponent<vehicle::VehicleController>() : nullptr;

@@ -93,6 +93,7 @@ void JackController::Update() {
           engine::math::Lerp(frontLeft->suspensionDistance, orginalSuspension, dt * speed / 3.0f);
     if (v <= kLowered) {
       v = 0.0f;
+      if (frontLeft) frontLeft->suspensionDistance = orginalSuspension;
       movetoOrginalPosition = false;
       gameObject().SetActive(false);
     }
