@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -95,6 +98,13 @@ struct RoadsideWorld {
     vehicle->engineRunning = true;
     controller = &busObject->AddComponent<game::myController>();
     frontDoor = &w.CreateObject("FrontDoor", &busObject->transform()).AddComponent<engine::Animator>();
+    // A door that only holds its "Close" trigger, so a test can see it was pulled.
+    auto door = std::make_shared<engine::AnimatorController>();
+    door->name = "HeldDoor";
+    door->AddParameter("Close", engine::AnimatorParameterType::Trigger);
+    door->AddState("Shut");
+    door->defaultState = "Shut";
+    frontDoor->controller = door;
     controller->FrontDoorAnim = frontDoor;
     level->bus = busObject;
     te.Frames(1);
