@@ -75,10 +75,11 @@ void TyreChangeAnimations::AddTo(engine::AnimationLibrary& library) {
   library.Add(off);
   library.Add(PlayOnce(kTyreOff, "TyreOffClip"));
 
-  // The spare, leaning against the bus beside the wheel, is stood up and pushed onto the hub.
+  // The spare, leaning against the bus behind the wheel (where the close camera still sees the
+  // flat on its hub), is rolled up, stood straight and pushed onto the hub.
   auto on = Clip("TyreOnClip", kTyreOnSeconds);
   on->AddTrack("Tyre", AnimatedProperty::LocalPosition,
-               {{0.0f, {-1.3f, 0, 0.9f}}, {0.8f, {-0.7f, 0, 0}}, {kTyreOnSeconds, {0, 0, 0}}});
+               {{0.0f, {-0.9f, 0, -1.5f}}, {0.8f, {-0.7f, 0, 0}}, {kTyreOnSeconds, {0, 0, 0}}});
   on->AddTrack("Tyre", AnimatedProperty::LocalEulerAngles,
                {{0.0f, {0, 0, 12.0f}}, {0.8f, {0, 0, 0}}, {kTyreOnSeconds, {0, 0, 0}}});
   on->AddEvent(kTyreOnSeconds, "StupinyTireDone");
