@@ -11,6 +11,7 @@
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/OptionWheelAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
+#include "game/bus/TyreChangeAnimations.h"
 #include "game/core/RegisterCoreComponents.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
@@ -18,6 +19,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
+#include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
@@ -51,6 +53,8 @@ void StartGame(engine::Engine& engine) {
   AttentionPulseAnimation::AddTo(engine.assets().animations());
   OptionWheelAnimation::AddTo(engine.assets().animations());
   art::RegisterFaceSprites(engine.assets());
+  TyreChangeAnimations::AddTo(engine.assets().animations());
+  OrderBurstAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
 }

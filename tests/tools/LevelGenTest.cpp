@@ -506,3 +506,13 @@ TEST(LevelGen, RegeneratesTheCommittedMainMenuWhoseMapButtonsPickTheirStationsAt
     EXPECT_EQ(std::lround(std::hypot(dx, dy)), leg.kilometres) << leg.from << " - " << leg.to;
   }
 }
+
+TEST(LevelGen, RegeneratesTheCommittedRoadsideYard) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const fs::path out = fs::path(temp.path()) / "RoadsideYard.json";
+  const ToolRun run = Levelgen({(content / "levels" / "RoadsideYard.json").string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "RoadsideYard.json"))
+      << "content/scenes/RoadsideYard.json is not what tools/levelgen makes of content/levels/RoadsideYard.json";
+}

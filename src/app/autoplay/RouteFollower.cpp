@@ -1,5 +1,8 @@
 #include "app/autoplay/RouteFollower.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/Transform.h"
 #include "packages/vehicle/ComputerDriver.h"
 #include "packages/vehicle/PlayerDriver.h"
@@ -20,8 +23,21 @@ float RouteFollower::SpeedFor(float driven, float remaining) {
   return driven < kTownStart || remaining < kTownEnd ? kTownSpeed : kHighwaySpeed;
 }
 
+std::vector<glm::vec3> RouteFollower::JoinAt(const glm::vec3& position, std::vector<glm::vec3> points) {
+  const auto flat = [](const glm::vec3& p) { return glm::vec2(p.x, p.z); };
+  if (points.size() < 2 || glm::distance(flat(position), flat(points.front())) <= kJoinMetres) return points;
+  std::size_t nearest = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (glm::distance(flat(position), flat(points[i])) < glm::distance(flat(position), flat(points[nearest])))
+      nearest = i;
+  // At least two points are kept: from the one before the nearest, the bus is on the first leg.
+  const std::size_t from = std::min(nearest == 0 ? 0 : nearest - 1, points.size() - 2);
+  points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(from));
+  return points;
+}
+
 RouteFollower::RouteFollower(engine::GameObject& bus, std::vector<glm::vec3> points)
-    : bus_(&bus), points_(points), progress_(std::move(points)) {}
+    : bus_(&bus), points_(JoinAt(bus.transform().position(), std::move(points))), progress_(points_) {}
 
 std::string RouteFollower::Start() {
   vehicle_ = bus_ ? bus_->GetComponent<vehicle::VehicleController>() : nullptr;

@@ -27,12 +27,18 @@ class RouteFollower {
   static constexpr float kTownSpeed = 30.0f;     // km/h
   static constexpr float kTownStart = 150.0f;    // metres of town driving after the departure
   static constexpr float kTownEnd = 250.0f;      // metres of town driving before the arrival
+  // A bus further than this from a route's first point (put back on the road after a stop on the
+  // way, a tyre change) joins the route at its nearest point and drives on from there.
+  static constexpr float kJoinMetres = 25.0f;
 
   // The waypoints of a route object: the world positions of its children in order (P000, P001,
   // ...). An error text when it has fewer than two.
   static std::string ReadRoute(const engine::GameObject& route, std::vector<glm::vec3>& points);
   // km/h the computer aims for `driven` metres into a route with `remaining` metres left.
   static float SpeedFor(float driven, float remaining);
+
+  // The points from where the bus at `position` joins them (all of them near the first).
+  static std::vector<glm::vec3> JoinAt(const glm::vec3& position, std::vector<glm::vec3> points);
 
   RouteFollower(engine::GameObject& bus, std::vector<glm::vec3> points);
 

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "game/art/Palette.h"
 #include "game/art/Person.h"
 #include "game/art/Scenery.h"
+#include "game/art/TyreTools.h"
 #include "game/art/Vehicles.h"
 
 namespace game::art {
@@ -49,6 +51,14 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, BusCabinLight(), "BusCabinLight");
   AddMesh(out, BusScreens(), "BusScreens");
   AddMesh(out, HeadlightBeam(), "HeadlightBeam");
+  AddMesh(out, JackBase(), "JackBase");
+  AddMesh(out, JackHead(), "JackHead");
+  AddMesh(out, JackHandle(), "JackHandle");
+  AddMesh(out, ScrewDrill(), "ScrewDrill");
+  AddMesh(out, FlatTyre(), "FlatTyre");
+  AddMesh(out, SpareTyre(), "SpareTyre");
+  AddMesh(out, FoodBit(palette::kAmber), "FoodBit");
+  AddMesh(out, FoodBit(palette::kSignBlue), "DrinkBit");
   return out;
 }
 

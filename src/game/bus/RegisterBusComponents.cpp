@@ -15,6 +15,7 @@
 #include "game/bus/Touchpad.h"
 #include "game/bus/WheelInputSystem.h"
 #include "game/bus/WheelItems.h"
+#include "game/bus/TyreClipEvents.h"
 #include "game/bus/myController.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void RegisterBusComponents(engine::Registry& registry) {
   BusCabinEffects::Register(registry);
   WheelItems::Register(registry);
   WheelInputSystem::Register(registry);
+  TyreClipEvents::Register(registry);
 }
 
 }  // namespace game

@@ -221,6 +221,9 @@ void myController::PlaceStupinyTire() {
 }
 
 void myController::StupinyTireDone() {
+  // The spare is a sound tyre: the wheel the blast flattened has its full radius and grip again.
+  if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world()))
+    if (!vehicle->wheels.empty() && vehicle->wheels[0]) vehicle->wheels[0]->deflated = false;
   TyreChangeLevel* level = LevelLink::Find<TyreChangeLevel>(world());
   if (level == nullptr) return;
   level->MarkFlatTireChanged();

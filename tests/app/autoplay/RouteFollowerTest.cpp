@@ -88,3 +88,27 @@ TEST(AutoplayRouteFollower, RefusesABusWithoutAVehicleAndARouteWithoutTwoPoints)
   ASSERT_EQ(points.size(), 2u);
   EXPECT_EQ(points[1], glm::vec3(1, 0, 12));
 }
+
+TEST(AutoplayRouteFollower, ABusPutBackOnTheRoadHalfWayJoinsTheRouteThereAndDrivesOnNotBack) {
+  struct Case {
+    const char* name;
+    float behind;      // metres of the route behind the bus (it starts at z = -behind)
+    float joinLength;  // metres of route the follower takes on
+  };
+  const Case cases[] = {
+      {"at the start: the whole route", 20.0f, 420.0f},
+      {"half way: from the point before the bus on", 300.0f, 410.0f},
+  };
+  for (const Case& c : cases) {
+    VehicleRig rig;
+    std::vector<glm::vec3> points;
+    for (float z = -c.behind; z <= 400.0f + 1e-3f; z += 10.0f) points.push_back({0.0f, 0.0f, z});
+    RouteFollower follower(*rig.bus, points);
+    EXPECT_NEAR(follower.progress().length(), c.joinLength, 0.01f) << c.name;
+    ASSERT_EQ(follower.Start(), "") << c.name;
+    Follow(rig, follower, 15.0f);
+    EXPECT_GT(rig.position().z, 20.0f) << c.name << ": ahead, along the route";
+    EXPECT_LT(follower.progress().offRoute(), 1.0f) << c.name;
+    EXPECT_FALSE(follower.progress().stuck()) << c.name;
+  }
+}

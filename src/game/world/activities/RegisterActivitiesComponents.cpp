@@ -1,15 +1,41 @@
 #include "game/world/activities/RegisterActivitiesComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/world/activities/Active.h"
+#include "game/world/activities/ActivityArea.h"
+#include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ArrivalUnloading.h"
 #include "game/world/activities/CarrerModeActivity.h"
+#include "game/world/activities/Cash.h"
+#include "game/world/activities/HotelActive.h"
+#include "game/world/activities/HotelRest.h"
+#include "game/world/activities/JackController.h"
+#include "game/world/activities/Meals.h"
+#include "game/world/activities/MobileMealSystem.h"
+#include "game/world/activities/ScrewMachine.h"
+#include "game/world/activities/TireBlast.h"
+#include "game/world/activities/TireFlatArea.h"
+#include "game/world/activities/VehcileInspectionCheckList.h"
 
 namespace game {
 
-// The bay first: the unloading refers to it.
+// The bay first: the unloading refers to it. The menu entries before the phone that lists them.
 void RegisterActivitiesComponents(engine::Registry& registry) {
   CarrerModeActivity::Register(registry);
   ArrivalUnloading::Register(registry);
+  TireBlast::Register(registry);
+  TireFlatArea::Register(registry);
+  JackController::Register(registry);
+  ScrewMachine::Register(registry);
+  Meals::Register(registry);
+  MobileMealSystem::Register(registry);
+  HotelActive::Register(registry);
+  HotelRest::Register(registry);
+  Cash::Register(registry);
+  VehcileInspectionCheckList::Register(registry);
+  ActivityArea::Register(registry);
+  ActivityStop::Register(registry);
+  Active::Register(registry);
 }
 
 }  // namespace game

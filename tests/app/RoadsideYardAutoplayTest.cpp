@@ -1,0 +1,71 @@
+// End to end: `busgame --headless --autoplay NAME` on the real RoadsideYard level, for each roadside
+// activity alone and for all four in a row (the tyre change, the meal stop, the hotel, the
+// inspection). Each must reach its end and say so; the run in a row also shows that the phone
+// closes again at the hotel after it closed once at the meal stop.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Options.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+struct AutoplayRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+AutoplayRun Autoplay(const std::string& name) {
+  testing_support::TempFolder data;
+  app::Options options;
+  options.headless = true;
+  options.autoplay = name;
+  options.seed = 1;
+  options.dataDir = data.path();
+  options.logLevel = engine::LogLevel::Off;
+  std::ostringstream out, err;
+  AutoplayRun run;
+  run.exitCode = app::RunApp(options, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+}  // namespace
+
+TEST(RoadsideYardAutoplay, EachActivityAndAllFourInARowReachTheirEndAndDriveOn) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;  // timeline lines that must show, in this order
+  } cases[] = {
+      {"tyre",
+       {"the front left tyre is flat", "bus lifted, drill ready", "flat tyre off", "spare tyre on",
+        "tyre changed: TIRE HAS BEEN CHANGED NOW YOU CAN MOVE AHEAD", "to the meal stop"}},
+      {"meal",
+       {"meal ordered: BURGER MEAL", "drink ordered: COLA", "phone closed, rest button shown", "eating and drinking",
+        "rested: YOU HAVE TAKEN SOME REST NOW YOU CAN MOVE AHEAD", "to the hotel"}},
+      {"hotel",
+       {"objective: YOU HAVE REACHED THE HOTEL EAT SOME FOOD AND TAKE SOME REST", "dinner ordered, phone closed",
+        "resting", "to the inspection"}},
+      {"inspection", {"checked 1/5: TYRES", "checked 5/5: DOORS", "inspection passed", "to the end of the yard"}},
+      {"roadside",
+       {"tyre changed", "drink ordered: COLA", "dinner ordered, phone closed", "inspection passed",
+        "to the end of the yard"}},
+  };
+  for (const auto& c : cases) {
+    const AutoplayRun run = Autoplay(c.name);
+    EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.out << run.err;
+    size_t at = 0;
+    for (const std::string& line : c.lines) {
+      const size_t found = run.out.find(line, at);
+      EXPECT_NE(found, std::string::npos) << c.name << ": missing, or out of order: " << line << "\n" << run.out;
+      if (found != std::string::npos) at = found;
+    }
+    EXPECT_NE(run.out.find(std::string("autoplay ") + c.name + ": passed"), std::string::npos) << c.name;
+  }
+}
