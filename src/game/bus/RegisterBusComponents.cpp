@@ -13,9 +13,9 @@
 #include "game/bus/Shift.h"
 #include "game/bus/SmoothCount.h"
 #include "game/bus/Touchpad.h"
+#include "game/bus/TyreClipEvents.h"
 #include "game/bus/WheelInputSystem.h"
 #include "game/bus/WheelItems.h"
-#include "game/bus/TyreClipEvents.h"
 #include "game/bus/myController.h"
 
 namespace game {
