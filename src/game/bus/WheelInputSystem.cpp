@@ -45,6 +45,17 @@ void StartMusic(const SoundManager::Clip& clip) {
 
 void WheelInputSystem::Start() {
   if (!Instance) Instance = *this;
+  KeepIconsUpright();
+}
+
+void WheelInputSystem::LateUpdate() { KeepIconsUpright(); }
+
+void WheelInputSystem::KeepIconsUpright() {
+  // The menu's group never turns on the screen; the disc and each entry's place on its rim do. The
+  // lamps stay on the disc, where their place on the rim names the entry.
+  const glm::quat screen = transform().rotation();
+  for (const engine::Ref<WheelItems>& entry : wheelOptions)
+    if (entry && entry->Item) entry->Item->transform().SetRotation(screen);
 }
 
 WheelItems* WheelInputSystem::Entry(wheeloption option) const {

@@ -50,6 +50,8 @@ class WheelInputSystem : public engine::Component, public CabinWheelMenu, public
   static const glm::vec4 kOffColour;
 
   void Start() override;
+  // After the turning routines of the frame: turns each icon back against the disc.
+  void LateUpdate() override;
 
   static void Register(engine::Registry& registry);
 
@@ -58,6 +60,8 @@ class WheelInputSystem : public engine::Component, public CabinWheelMenu, public
   void Paint(wheeloption option, bool on) const;
   engine::Routine rotate(float angle);
   void PointAt(wheeloption option);
+  // Gives every entry's icon the menu's own rotation, so it reads upright whatever the disc's angle.
+  void KeepIconsUpright();
   // Toggles `flag` and colours the entry's lamp; returns the new state.
   bool Toggle(bool& flag, wheeloption lamp) const;
 };

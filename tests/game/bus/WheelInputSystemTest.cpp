@@ -236,6 +236,38 @@ TEST(WheelInputSystem, PointingTurnsOnlyTheAirConditioningAndTheDoorsToTheDriver
   }
 }
 
+namespace {
+
+// Degrees the object's X axis stands turned from the menu group's on the screen (about Z).
+float ScreenTurn(const engine::GameObject& object, const engine::GameObject& menu) {
+  const glm::vec3 x = glm::inverse(menu.transform().rotation()) * object.transform().rotation() * glm::vec3(1, 0, 0);
+  return glm::degrees(std::atan2(x.y, x.x));
+}
+
+}  // namespace
+
+TEST(WheelInputSystem, EveryLabelReadsUprightWhereverTheWheelTurns) {
+  // The disc turned to each entry by the turning routine, and halfway there; the entries sit on
+  // the rim turned by their places, as in the scene.
+  for (int target = 0; target < 12; ++target) {
+    WheelWorld s;
+    for (int k = 0; k < 12; ++k)
+      s.menu->wheelOptions[k]->transform().SetLocalRotation(engine::math::Euler({0.0f, 0.0f, 30.0f * k}));
+    s.Entry(wheeloption::Door).rotateValue = s.menu->wheelOptions[target]->rotateValue;
+    s.menu->CurrentOption(wheeloption::Door);
+    for (const double seconds : {0.4, 3.0}) {
+      s.RunFor(seconds);
+      for (int k = 0; k < 12; ++k) {
+        const engine::GameObject& label = s.menu->wheelOptions[k]->Item->transform().GetChild(0).gameObject();
+        EXPECT_NEAR(ScreenTurn(label, s.menu->gameObject()), 0.0f, 0.01f)
+            << "entry " << k << ", wheel at " << s.WheelAngle() << " on its way to entry " << target;
+      }
+    }
+    EXPECT_NEAR(std::fabs(engine::math::DeltaAngle(s.WheelAngle(), s.menu->wheelOptions[target]->rotateValue)), 0.0f,
+                0.01f);
+  }
+}
+
 TEST(WheelInputSystem, ALaterPointingIsNotHeldBackByOneThatHasJustArrived) {
   WheelWorld s;
   s.menu->CurrentOption(wheeloption::Ac);
