@@ -19,6 +19,7 @@
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
+#include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterModesComponents(registry);
   RegisterPassengersComponents(registry);
   RegisterRoadRulesComponents(registry);
+  RegisterPropsComponents(registry);
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
   RegisterFrontendComponents(registry);

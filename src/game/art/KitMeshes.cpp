@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "game/art/Palette.h"
 #include "game/art/Person.h"
+#include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
 #include "game/art/Vehicles.h"
 
@@ -46,6 +48,12 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, Building(20.0f, 16.0f, 36.0f), "BuildingTall");
   AddMesh(out, TrafficCone(), "Cone");
   for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
+  AddModel(out, FuelPump());
+  AddModel(out, WashGantry());
+  AddMesh(out, Canopy(8.0f, 14.0f, palette::kRed, false), "FuelCanopy");
+  AddMesh(out, Canopy(7.6f, 16.0f, palette::kSignBlue, true), "WashCanopy");
+  AddMesh(out, MarkerArrow(), "MarkerArrow");
+  AddMesh(out, WaterDrop(), "WaterDrop");
   return out;
 }
 

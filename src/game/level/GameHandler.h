@@ -25,6 +25,7 @@
 #include "game/bus/SeatingLevel.h"
 #include "game/bus/TyreChangeLevel.h"
 #include "game/world/activities/ActivityLevel.h"
+#include "game/world/activities/RoadsideLevel.h"
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
@@ -60,7 +61,8 @@ class GameHandler : public engine::Component,
                     public StopCabinActions,
                     public BoardingLists,
                     public StopScreens,
-                    public ActivityLevel {
+                    public ActivityLevel,
+                    public RoadsideLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -354,6 +356,15 @@ class GameHandler : public engine::Component,
   bool doorsOpen() const override { return doorOpen; }
   void ShowStopScreen(StopScreen screen, bool shown) override;
   void DockAt(engine::GameObject& bay) override;
+
+  // ---- The roadside activities' side (GameHandlerRoadsideSide.cpp) ----
+  void ShowRoadsideScreen(RoadsideScreen screen, bool shown) override;
+  bool RoadsideScreenShown(RoadsideScreen screen) const override;
+  bool inActivityArea() const override { return activityArea; }
+  void SetCarWashArea(bool inside) override { CarWashArea = inside; }
+  void ReportActivityCompleted() override { ActivityCompleted(); }
+  void MissionActivityDone() override;
+  void SetCarWashProgress(float fill) override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

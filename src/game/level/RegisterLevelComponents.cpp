@@ -7,6 +7,7 @@
 #include "game/level/CabinKeys.h"
 #include "game/level/CelebrationPoint.h"
 #include "game/level/DeactiveItself.h"
+#include "game/level/FuelEndWatch.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
 #include "game/level/LeveCompleteTrigger.h"
@@ -35,6 +36,7 @@ void RegisterLevelComponents(engine::Registry& registry) {
   ObjectivePanel::Register(registry);
   ActivaityCompleted::Register(registry);
   LevelFailCountDown::Register(registry);
+  FuelEndWatch::Register(registry);
 }
 
 }  // namespace game
