@@ -112,7 +112,7 @@ MeshModel WashGantry() {
 
 Mesh WaterDrop() {
   MeshBuilder b;
-  b.Append(Capsule(0.035f, 0.18f, 6, 2), At({0, 0, 0}), kWater);
+  b.Append(Capsule(0.05f, 0.3f, 6, 2), At({0, 0, 0}), kWater);
   return b.Build();
 }
 

@@ -22,7 +22,7 @@ engine::Mesh MarkerArrow();
 // Parts "Frame" (a portal 5 m wide, 4.4 m high), "BrushLeft" and "BrushRight" (upright brushes
 // pivoting at their axes) and "BrushTop" (a brush across the top, pivoting at its axis, along x).
 engine::meshkit::MeshModel WashGantry();
-// A falling drop of water, 0.25 m long: light blue, drawn through the glass look.
+// A falling drop of water, 0.4 m long: light blue, drawn through the glass look.
 engine::Mesh WaterDrop();
 
 }  // namespace game::art
