@@ -1,7 +1,7 @@
 #pragma once
-// The mouth of a manual wash bay: the bus that drives in is stopped and parked at `pos`, the bay
-// becomes the wash button's station, and the player is told to hold the wash button. It fires once
-// and then switches itself off.
+// The stop line of a manual wash bay: the bus that drives up to it is stopped and parked at `pos`
+// (a step away), the bay becomes the wash button's station, and the player is told to hold the
+// wash button. It fires once and then switches itself off.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
