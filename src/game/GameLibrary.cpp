@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/art/KitMeshes.h"
+#include "game/art/KitTextures.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
 #include "game/core/RegisterCoreComponents.h"
@@ -51,6 +52,7 @@ void StartGame(engine::Engine& engine) {
   AttentionPulseAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
+  art::RegisterKitTextures(engine.assets());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

@@ -54,6 +54,7 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, Canopy(7.6f, 16.0f, palette::kSignBlue, true), "WashCanopy");
   AddMesh(out, MarkerArrow(), "MarkerArrow");
   AddMesh(out, WaterDrop(), "WaterDrop");
+  AddMesh(out, WaterSheet(3.0f, 3.8f), "WaterSheet");
   return out;
 }
 

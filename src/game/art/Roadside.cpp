@@ -48,7 +48,7 @@ MeshModel FuelPump() {
   model.AddPart("Cabinet", cabinet, glm::vec3(0.0f));
 
   MeshBuilder display;
-  display.Append(Box({0.02f, 0.3f, 0.5f}), At({0.0f, 0.0f, 0.25f}), kDisplay);
+  display.Append(Box({0.02f, 0.3f, 0.5f}), At({-0.38f, 1.45f, 0.0f}), kDisplay);  // model space
   model.AddPart("Display", display, {-0.38f, 1.45f, -0.25f});
 
   // The hose sags from the holster to the nozzle held out at the bus's side.
@@ -99,15 +99,29 @@ MeshModel WashGantry() {
   model.AddPart("Frame", frame, glm::vec3(0.0f));
 
   MeshBuilder left;
-  left.Append(Brush(0.42f, 3.0f), At({0, 0, 0}));
+  left.Append(Brush(0.42f, 3.0f), At({-1.8f, 1.75f, 0.0f}));
   model.AddPart("BrushLeft", left, {-1.8f, 1.75f, 0.0f});
   MeshBuilder right;
-  right.Append(Brush(0.42f, 3.0f), At({0, 0, 0}));
+  right.Append(Brush(0.42f, 3.0f), At({1.8f, 1.75f, 0.0f}));
   model.AddPart("BrushRight", right, {1.8f, 1.75f, 0.0f});
   MeshBuilder top;
-  top.Append(Brush(0.35f, 3.0f), AtTurned({0, 0, 0}, glm::half_pi<float>(), {0, 0, 1}));
+  top.Append(Brush(0.35f, 3.0f), AtTurned({0.0f, 3.6f, 0.0f}, glm::half_pi<float>(), {0, 0, 1}));
   model.AddPart("BrushTop", top, {0.0f, 3.6f, 0.0f});
   return model;
+}
+
+Mesh WaterSheet(float width, float height) {
+  MeshBuilder b;
+  const glm::vec3 a{-width * 0.5f, 0, 0}, c{width * 0.5f, 0, 0}, d{width * 0.5f, -height, 0},
+      e{-width * 0.5f, -height, 0};
+  // The texture repeats once a metre down the sheet; both faces, since it is seen from either side.
+  const glm::vec2 ta{0, 0}, tc{1, 0}, td{1, height}, te{0, height};
+  b.SetColor(palette::kWhite);
+  b.Triangle(a, e, d, ta, te, td);
+  b.Triangle(a, d, c, ta, td, tc);
+  b.Triangle(a, d, e, ta, td, te);
+  b.Triangle(a, c, d, ta, tc, td);
+  return b.Build();
 }
 
 Mesh WaterDrop() {

@@ -22,6 +22,9 @@ engine::Mesh MarkerArrow();
 // Parts "Frame" (a portal 5 m wide, 4.4 m high), "BrushLeft" and "BrushRight" (upright brushes
 // pivoting at their axes) and "BrushTop" (a brush across the top, pivoting at its axis, along x).
 engine::meshkit::MeshModel WashGantry();
+// A sheet of falling water `width` across, hanging `height` down from y = 0 in the x-y plane, its
+// texture coordinates a metre a repeat down: the curtain of a wash, scrolled as it runs.
+engine::Mesh WaterSheet(float width, float height);
 // A falling drop of water, 0.4 m long: light blue, drawn through the glass look.
 engine::Mesh WaterDrop();
 
