@@ -8,6 +8,7 @@
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/art/FaceSprites.h"
 #include "game/art/KitMeshes.h"
+#include "game/art/KitTextures.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/OptionWheelAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
@@ -23,6 +24,7 @@
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
+#include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -39,6 +41,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterModesComponents(registry);
   RegisterPassengersComponents(registry);
   RegisterRoadRulesComponents(registry);
+  RegisterPropsComponents(registry);
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
   RegisterFrontendComponents(registry);
@@ -57,6 +60,7 @@ void StartGame(engine::Engine& engine) {
   OrderBurstAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
+  art::RegisterKitTextures(engine.assets());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

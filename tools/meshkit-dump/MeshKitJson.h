@@ -16,6 +16,7 @@
 #include "engine/render/meshkit/MeshModel.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/Person.h"
+#include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
 #include "game/art/Vehicles.h"
 
@@ -35,6 +36,8 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Barrier());
   models.push_back(RoadSign());
   models.push_back(Crane());
+  models.push_back(FuelPump());
+  models.push_back(WashGantry());
   return models;
 }
 

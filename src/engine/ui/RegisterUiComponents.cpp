@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,7 @@ void RegisterUiComponents(Registry& registry) {
   Slider::Register(registry);
   Toggle::Register(registry);
   InputField::Register(registry);
+  PointerTrigger::Register(registry);
 }
 
 }  // namespace engine

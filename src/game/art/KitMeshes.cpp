@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "game/art/Palette.h"
 #include "game/art/Person.h"
+#include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
 #include "game/art/TyreTools.h"
 #include "game/art/Vehicles.h"
@@ -59,6 +60,13 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, SpareTyre(), "SpareTyre");
   AddMesh(out, FoodBit(palette::kAmber), "FoodBit");
   AddMesh(out, FoodBit(palette::kSignBlue), "DrinkBit");
+  AddModel(out, FuelPump());
+  AddModel(out, WashGantry());
+  AddMesh(out, Canopy(8.0f, 14.0f, palette::kRed, false), "FuelCanopy");
+  AddMesh(out, Canopy(7.6f, 16.0f, palette::kSignBlue, true), "WashCanopy");
+  AddMesh(out, MarkerArrow(), "MarkerArrow");
+  AddMesh(out, WaterDrop(), "WaterDrop");
+  AddMesh(out, WaterSheet(3.0f, 3.8f), "WaterSheet");
   return out;
 }
 

@@ -363,6 +363,11 @@ class GameHandler : public engine::Component,
   void ReleaseAccelerator() override;
   void SetCurrentCutScene(engine::GameObject* cutScene) override { currentCutScene = cutScene; }
   engine::Slider* jackSlider() const override;
+  bool RoadsideScreenShown(RoadsideScreen screen) const override;
+  bool inActivityArea() const override { return activityArea; }
+  void ReportActivityCompleted() override { ActivityCompleted(); }
+  void MissionActivityDone() override;
+  void SetCarWashProgress(float fill) override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

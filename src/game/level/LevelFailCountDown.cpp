@@ -11,7 +11,11 @@
 
 namespace game {
 
-void LevelFailCountDown::StartCountDown() { StartCoroutine(CountDown()); }
+void LevelFailCountDown::StartCountDown() {
+  if (counting_) return;
+  counting_ = true;
+  StartCoroutine(CountDown());
+}
 
 engine::Routine LevelFailCountDown::CountDown() {
   for (int count = kFirstCount; count >= 1; --count) {
@@ -19,6 +23,7 @@ engine::Routine LevelFailCountDown::CountDown() {
     co_await engine::WaitForSeconds(1.0);
   }
   // Fuel bought during the count saves the level; a level without a vehicle cannot run dry.
+  counting_ = false;
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   if (vehicle == nullptr || !(vehicle->fuelTank < kEmptyTank)) co_return;
   if (GameHandler* handler = LevelLink::Find<GameHandler>(world())) handler->LevelFailed();

@@ -17,13 +17,18 @@ class LevelFailCountDown : public engine::Component {
   // Below this much fuel (units) the count ends in a failed level.
   static constexpr float kEmptyTank = 0.1f;
 
-  // Starts a count; a running count is not stopped.
+  // Starts a count; while one runs a second start is ignored (two counts would fail the level
+  // twice). Hiding the object stops the count.
   void StartCountDown();
+  void OnDisable() override { counting_ = false; }
+  bool counting() const { return counting_; }
 
   static void Register(engine::Registry& registry);
 
  private:
   engine::Routine CountDown();
+
+  bool counting_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/level/CelebrationPoint.h"
 #include "game/level/Dashboard.h"
 #include "game/level/DeactiveItself.h"
+#include "game/level/FuelEndWatch.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
 #include "game/level/LeveCompleteTrigger.h"
@@ -37,6 +38,7 @@ void RegisterLevelComponents(engine::Registry& registry) {
   ActivaityCompleted::Register(registry);
   LevelFailCountDown::Register(registry);
   Dashboard::Register(registry);
+  FuelEndWatch::Register(registry);
 }
 
 }  // namespace game

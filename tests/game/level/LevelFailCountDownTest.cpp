@@ -69,3 +69,19 @@ TEST_F(FuelCountDown, AfterTheLastSecondTheLevelFailsOnlyBelowATenthOfAUnitOfFue
     EXPECT_EQ(Failed(), c.fails);
   }
 }
+
+TEST_F(FuelCountDown, ASecondStartWhileItCountsIsIgnoredAndAStartAfterItsEndCountsAgain) {
+  Vehicle()->fuelTank = 50.0f;
+  countDown->StartCountDown();
+  RunFor(0.5);
+  countDown->StartCountDown();
+  RunFor(6.7);  // the first count has ended, with fuel in the tank
+  EXPECT_FALSE(countDown->counting());
+  Vehicle()->fuelTank = 0.0f;
+  RunFor(1.0);  // a second count would have ended now, and failed the level
+  EXPECT_FALSE(Failed());
+  countDown->StartCountDown();
+  EXPECT_EQ(text->text, "7");
+  RunFor(7.1);
+  EXPECT_TRUE(Failed());
+}

@@ -2,11 +2,14 @@
 
 #include "engine/core/Registry.h"
 #include "game/world/activities/Active.h"
+#include "game/world/activities/ActiveCarWash.h"
+#include "game/world/activities/ActiveFuelStation.h"
 #include "game/world/activities/ActivityArea.h"
 #include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ArrivalUnloading.h"
 #include "game/world/activities/CarrerModeActivity.h"
 #include "game/world/activities/Cash.h"
+#include "game/world/activities/FuelStationSystem.h"
 #include "game/world/activities/HotelActive.h"
 #include "game/world/activities/HotelRest.h"
 #include "game/world/activities/JackController.h"
@@ -16,6 +19,9 @@
 #include "game/world/activities/TireBlast.h"
 #include "game/world/activities/TireFlatArea.h"
 #include "game/world/activities/VehcileInspectionCheckList.h"
+#include "game/world/activities/WashBayEntrance.h"
+#include "game/world/activities/WashStation.h"
+#include "game/world/activities/WashSystem.h"
 
 namespace game {
 
@@ -36,6 +42,13 @@ void RegisterActivitiesComponents(engine::Registry& registry) {
   ActivityArea::Register(registry);
   ActivityStop::Register(registry);
   Active::Register(registry);
+  // The wash bay before the button and the entrance that name it.
+  FuelStationSystem::Register(registry);
+  ActiveFuelStation::Register(registry);
+  WashStation::Register(registry);
+  WashSystem::Register(registry);
+  WashBayEntrance::Register(registry);
+  ActiveCarWash::Register(registry);
 }
 
 }  // namespace game

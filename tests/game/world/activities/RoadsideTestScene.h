@@ -47,6 +47,9 @@ class StandInLevel : public engine::Component, public game::RoadsideLevel {
   engine::GameObject* cutScene = nullptr;
   engine::GameObject* bus = nullptr;
   engine::Slider* slider = nullptr;
+  int activitiesReported = 0;
+  int missionActivities = 0;
+  float carWashProgress = 0.0f;
 
   bool Shown(game::RoadsideScreen screen) const {
     auto it = shown.find(screen);
@@ -65,7 +68,12 @@ class StandInLevel : public engine::Component, public game::RoadsideLevel {
     shown[screen] = on;
     if (on) ++timesShown[screen];
   }
+  bool RoadsideScreenShown(game::RoadsideScreen screen) const override { return Shown(screen); }
   void SetRoadsideFlag(game::RoadsideFlag flag, bool on) override { flags[flag] = on; }
+  bool inActivityArea() const override { return Flag(game::RoadsideFlag::ActivityArea); }
+  void ReportActivityCompleted() override { ++activitiesReported; }
+  void MissionActivityDone() override { ++missionActivities; }
+  void SetCarWashProgress(float fill) override { carWashProgress = fill; }
   void SetObjective(std::string text) override { objective = std::move(text); }
   void GiveInstruction(std::string s, bool a) override { instructions.emplace_back(std::move(s), a); }
   void StartEngine() override { ++engineToggles; }
