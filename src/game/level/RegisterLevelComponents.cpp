@@ -2,19 +2,25 @@
 
 #include "engine/core/Registry.h"
 #include "game/level/ActivaityCompleted.h"
+#include "game/level/ActiveScene.h"
 #include "game/level/AlertTrigger.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/CabinKeys.h"
 #include "game/level/CelebrationPoint.h"
 #include "game/level/DeactiveItself.h"
+#include "game/level/DeactiveScene.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
 #include "game/level/LeveCompleteTrigger.h"
 #include "game/level/LevelFailCountDown.h"
 #include "game/level/LevelStartingScript.h"
 #include "game/level/ObjectivePanel.h"
+#include "game/level/ResetPosition.h"
+#include "game/level/RouteCaption.h"
 #include "game/level/Routes.h"
+#include "game/level/SceneActivator.h"
 #include "game/level/StationsData.h"
+#include "game/level/autoReset.h"
 
 namespace game {
 
@@ -35,6 +41,12 @@ void RegisterLevelComponents(engine::Registry& registry) {
   ObjectivePanel::Register(registry);
   ActivaityCompleted::Register(registry);
   LevelFailCountDown::Register(registry);
+  autoReset::Register(registry);
+  ResetPosition::Register(registry);
+  SceneActivator::Register(registry);
+  ActiveScene::Register(registry);
+  DeactiveScene::Register(registry);
+  RouteCaption::Register(registry);
 }
 
 }  // namespace game
