@@ -34,8 +34,8 @@ struct TileInput {
 
 // One tile's Detour data (owned by the caller, freed with dtFree), or null when the tile has no
 // drivable surface.
-unsigned char* BuildTile(rcContext& ctx, const std::vector<float>& verts, const std::vector<int>& tris, int tx,
-                         int tz, const float origin[3], const NavMeshBuildSettings& s, int& dataSize) {
+unsigned char* BuildTile(rcContext& ctx, const std::vector<float>& verts, const std::vector<int>& tris, int tx, int tz,
+                         const float origin[3], const NavMeshBuildSettings& s, int& dataSize) {
   dataSize = 0;
   if (tris.empty()) return nullptr;
   rcConfig cfg{};
@@ -73,8 +73,8 @@ unsigned char* BuildTile(rcContext& ctx, const std::vector<float>& verts, const 
   std::vector<unsigned char> areas(static_cast<size_t>(triCount), 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
                           triCount, areas.data());
-  if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
-                            triCount, *solid, cfg.walkableClimb))
+  if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(), triCount,
+                            *solid, cfg.walkableClimb))
     return nullptr;
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
@@ -192,7 +192,8 @@ std::string DetourNavMesh::Build(const std::vector<glm::vec3>& vertices, const s
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x)
         for (int k = 0; k < 3; ++k)
-          tileTris[static_cast<size_t>(z * tilesX + x)].push_back(static_cast<int>(indices[t + static_cast<size_t>(k)]));
+          tileTris[static_cast<size_t>(z * tilesX + x)].push_back(
+              static_cast<int>(indices[t + static_cast<size_t>(k)]));
   }
   rcContext ctx(false);
   for (int z = 0; z < tilesZ; ++z)

@@ -23,8 +23,7 @@ bool Nearest(const DetourNavMesh& d, const glm::vec3& point, const glm::vec3& ex
   const auto e = ToDetour(extents);
   float nearest[3];
   ref = 0;
-  if (dtStatusFailed(d.query->findNearestPoly(p.data(), e.data(), &d.filter, &ref, nearest)) || ref == 0)
-    return false;
+  if (dtStatusFailed(d.query->findNearestPoly(p.data(), e.data(), &d.filter, &ref, nearest)) || ref == 0) return false;
   onMesh = {nearest[0], nearest[1], nearest[2]};
   return true;
 }
@@ -71,9 +70,8 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   int polyCount = 0;
   const auto s = ToDetour(start);
   const auto e = ToDetour(end);
-  const dtStatus status =
-      detour_->query->findPath(startRef, endRef, s.data(), e.data(), &detour_->filter, polys.data(), &polyCount,
-                               kMaxPathPolys);
+  const dtStatus status = detour_->query->findPath(startRef, endRef, s.data(), e.data(), &detour_->filter, polys.data(),
+                                                   &polyCount, kMaxPathPolys);
   if (dtStatusFailed(status) || polyCount == 0) return false;
   // A partial path ends at the reachable point nearest the goal.
   std::array<float, 3> goal = e;
@@ -85,7 +83,7 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
   std::vector<dtPolyRef> refs(kMaxCorners);
   int cornerCount = 0;
   if (dtStatusFailed(detour_->query->findStraightPath(s.data(), goal.data(), polys.data(), polyCount, corners.data(),
-                                                       flags.data(), refs.data(), &cornerCount, kMaxCorners)))
+                                                      flags.data(), refs.data(), &cornerCount, kMaxCorners)))
     return false;
   for (int i = 0; i < cornerCount; ++i)
     path.corners.emplace_back(corners[static_cast<size_t>(i * 3)], corners[static_cast<size_t>(i * 3 + 1)],
@@ -105,8 +103,8 @@ bool NavMesh::SegmentOnMesh(const glm::vec3& from, const glm::vec3& to) const {
   float normal[3];
   std::array<dtPolyRef, 256> visited{};
   int visitedCount = 0;
-  if (dtStatusFailed(detour_->query->raycast(startRef, s.data(), e.data(), &detour_->filter, &t, normal,
-                                             visited.data(), &visitedCount, static_cast<int>(visited.size()))))
+  if (dtStatusFailed(detour_->query->raycast(startRef, s.data(), e.data(), &detour_->filter, &t, normal, visited.data(),
+                                             &visitedCount, static_cast<int>(visited.size()))))
     return false;
   return t >= 1.0f;  // FLT_MAX when the line reaches the end without meeting an edge
 }

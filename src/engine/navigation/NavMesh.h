@@ -14,13 +14,13 @@ namespace engine {
 class DetourNavMesh;
 
 struct NavMeshBuildSettings {
-  float cellSize = 0.5f;      // metres, the grid the surface is sampled on
-  float cellHeight = 0.2f;    // metres
-  float agentRadius = 1.0f;   // metres kept clear of the surface's edges
-  float agentHeight = 3.0f;   // metres of clearance above the surface
-  float agentMaxClimb = 0.5f; // metres, steps a vehicle rolls over
-  float agentMaxSlope = 30.0f; // degrees
-  int tileCells = 256;        // cells along a square tile's side
+  float cellSize = 0.5f;        // metres, the grid the surface is sampled on
+  float cellHeight = 0.2f;      // metres
+  float agentRadius = 1.0f;     // metres kept clear of the surface's edges
+  float agentHeight = 3.0f;     // metres of clearance above the surface
+  float agentMaxClimb = 0.5f;   // metres, steps a vehicle rolls over
+  float agentMaxSlope = 30.0f;  // degrees
+  int tileCells = 256;          // cells along a square tile's side
 };
 
 struct NavMeshHit {
@@ -33,7 +33,10 @@ struct NavMeshPath {
   enum class Status { Complete, Partial, Invalid };
   Status status = Status::Invalid;
   std::vector<glm::vec3> corners;  // from the start to the end (or the reachable point nearest it)
-  void ClearCorners() { corners.clear(); status = Status::Invalid; }
+  void ClearCorners() {
+    corners.clear();
+    status = Status::Invalid;
+  }
 };
 
 class NavMesh {

@@ -53,8 +53,7 @@ void NavMeshSurface::BuildNavMesh() {
   settings.agentRadius = agentRadius;
   if (std::string error = mesh_.Build(vertices, indices, settings); !error.empty())
     engine().log().Warning("navigation mesh of '" + gameObject().name() + "': " + error);
-  buildMilliseconds_ =
-      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+  buildMilliseconds_ = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 const NavMesh* NavMeshSurface::Current(const World& world) {

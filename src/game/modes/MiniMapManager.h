@@ -20,19 +20,19 @@ class MiniMapManager : public engine::Component {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
 
-  static constexpr float kStartDelay = 2.0f;        // seconds after the level loads
-  static constexpr float kStepSeconds = 0.25f;      // between two guidance steps
-  static constexpr float kTargetSnap = 2.0f;        // metres: a final destination off the mesh is skipped
-  static constexpr float kStopSnap = 5.0f;          // metres: a stop off the mesh is skipped
-  static constexpr float kArrivedAtTarget = 0.5f;   // metres: the line is no longer updated
-  static constexpr float kStopReached = 10.0f;      // metres: the stop is dropped
+  static constexpr float kStartDelay = 2.0f;       // seconds after the level loads
+  static constexpr float kStepSeconds = 0.25f;     // between two guidance steps
+  static constexpr float kTargetSnap = 2.0f;       // metres: a final destination off the mesh is skipped
+  static constexpr float kStopSnap = 5.0f;         // metres: a stop off the mesh is skipped
+  static constexpr float kArrivedAtTarget = 0.5f;  // metres: the line is no longer updated
+  static constexpr float kStopReached = 10.0f;     // metres: the stop is dropped
 
-  ObjectRef player;                      // the bus
-  std::vector<ObjectRef> destinations;   // stops still to be guided to, nearest first
+  ObjectRef player;                     // the bus
+  std::vector<ObjectRef> destinations;  // stops still to be guided to, nearest first
   engine::Ref<engine::LineRenderer> lineRenderer;
-  ObjectRef busstation;                  // final destination
-  ObjectRef schoolDestination;           // final destination of the school-bus variant
-  engine::NavMeshPath path;              // its corners are the line's points
+  ObjectRef busstation;         // final destination
+  ObjectRef schoolDestination;  // final destination of the school-bus variant
+  engine::NavMeshPath path;     // its corners are the line's points
 
   void Awake() override;
   void StartUpdating();

@@ -19,14 +19,14 @@ namespace game {
 
 class MiniMapView : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> roads;           // the level's road pieces (their RoadRenderers)
-  engine::Ref<engine::LineRenderer> route;         // the guidance line
-  engine::Ref<engine::GameObject> player;          // the bus; the active player vehicle when empty
-  float metresAcross = 360.0f;                     // metres of the world across the map
+  engine::Ref<engine::GameObject> roads;    // the level's road pieces (their RoadRenderers)
+  engine::Ref<engine::LineRenderer> route;  // the guidance line
+  engine::Ref<engine::GameObject> player;   // the bus; the active player vehicle when empty
+  float metresAcross = 360.0f;              // metres of the world across the map
   glm::vec4 roadColor{0.93f, 0.93f, 0.96f, 1.0f};
   glm::vec4 routeColor{0.16f, 0.78f, 0.36f, 1.0f};
   glm::vec4 busColor{1.0f, 0.78f, 0.16f, 1.0f};
-  float routeWidth = 7.0f;                         // canvas units
+  float routeWidth = 7.0f;  // canvas units
 
   void Awake() override;
   void LateUpdate() override;
@@ -46,8 +46,8 @@ class MiniMapView : public engine::Component {
   };
   void CollectRoads();
   // Lays out pooled rectangle `index` of `pool` from a to b (map units), creating it if needed.
-  void Place(std::vector<engine::Ref<engine::Image>>& pool, engine::GameObject& parent, size_t index,
-             glm::vec2 a, glm::vec2 b, float width, const glm::vec4& color);
+  void Place(std::vector<engine::Ref<engine::Image>>& pool, engine::GameObject& parent, size_t index, glm::vec2 a,
+             glm::vec2 b, float width, const glm::vec4& color);
   void HideFrom(std::vector<engine::Ref<engine::Image>>& pool, size_t index);
 
   std::vector<Strip> strips_;
