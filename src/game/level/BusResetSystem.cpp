@@ -1,10 +1,14 @@
 #include "game/level/BusResetSystem.h"
 
+#include <cstdio>
 #include <limits>
 
+#include "engine/Engine.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/LevelLink.h"
 #include "game/level/GameHandler.h"
@@ -50,14 +54,16 @@ void BusResetSystem::resetPointRotation() {
   }
 }
 
-void BusResetSystem::ResetBus() {
+void BusResetSystem::ResetBus() { Reset("asked"); }
+
+bool BusResetSystem::Reset(std::string_view why) {
   resetPointRotation();
   engine::GameObject* road = resetPoint();
   // No road point yet (the route lines register theirs 2 s into the level): the bus stays.
-  if (road == nullptr) return;
+  if (road == nullptr) return false;
   GameHandler* handler = LevelLink::Find<GameHandler>(world());
   engine::GameObject* bus = handler != nullptr && handler->currentBus ? handler->currentBus.Get() : player.Get();
-  if (bus == nullptr) return;
+  if (bus == nullptr) return false;
   // The road traffic would be cleared within 5 m of the bus here; the region has no moving traffic.
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   engine::Rigidbody* body = vehicle != nullptr ? vehicle->body() : nullptr;
@@ -76,6 +82,51 @@ void BusResetSystem::ResetBus() {
     body->isKinematic = false;
   }
   ++resetCount_;
+  lastReason_ = std::string(why);
+  check_.Restart();
+  const glm::vec3 put = bus->transform().position();
+  char line[160];
+  std::snprintf(line, sizeof line, "reset (%.*s): bus put back at (%.1f, %.1f, %.1f)", static_cast<int>(why.size()),
+                why.data(), put.x, put.y, put.z);
+  engine().log().Info(line);
+  return true;
+}
+
+bool BusResetSystem::Read(BusReading& reading) const {
+  const GameHandler* handler = LevelLink::Find<GameHandler>(world());
+  if (handler != nullptr && (handler->passed || handler->failed)) return false;
+  const engine::GameObject* bus = handler != nullptr && handler->currentBus ? handler->currentBus.Get() : player.Get();
+  auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
+  const engine::Rigidbody* body = vehicle != nullptr ? vehicle->body() : nullptr;
+  if (bus == nullptr || body == nullptr || body->isKinematic) return false;
+  const engine::Transform& t = bus->transform();
+  reading.position = t.position();
+  reading.up = t.rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+  reading.throttle = vehicle->engineRunning ? vehicle->throttleInput : 0.0f;
+  reading.roadKnown = false;
+  if (const engine::NavMesh* mesh = engine::NavMeshSurface::Current(world())) {
+    reading.roadKnown = true;
+    // Sought a little beyond the off-road distance; nothing within reach is as good as far.
+    constexpr float kReach = AutoResetCheck::kOffRoadMetres + 5.0f;
+    engine::NavMeshHit hit;
+    if (mesh->SamplePosition(reading.position, hit, kReach)) {
+      const glm::vec2 across(hit.position.x - reading.position.x, hit.position.z - reading.position.z);
+      reading.roadDistance = glm::length(across);
+    } else {
+      reading.roadDistance = std::numeric_limits<float>::max();
+    }
+  }
+  return true;
+}
+
+void BusResetSystem::FixedUpdate() {
+  BusReading reading;
+  if (!automatic || !Read(reading)) {
+    check_.Restart();
+    return;
+  }
+  const AutoResetCheck::Reason reason = check_.Step(reading, engine().time().fixedDeltaTime());
+  if (reason != AutoResetCheck::Reason::None) Reset(AutoResetCheck::Text(reason));
 }
 
 void BusResetSystem::Register(engine::Registry& registry) {
@@ -83,6 +134,8 @@ void BusResetSystem::Register(engine::Registry& registry) {
       .Field("player", &BusResetSystem::player)
       .Field("points", &BusResetSystem::points)
       .Field("point", &BusResetSystem::point)
+      .Field("automatic", &BusResetSystem::automatic)
+      .Field("resetCount", &BusResetSystem::resetCount_)
       .Op("ResetBus", &BusResetSystem::ResetBus);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
@@ -40,6 +41,8 @@ void GiveDirection::OnTriggerEnter(engine::Collider& other) {
   std::string_view caption;
   if (!Prompt(sound, caption)) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySingleSFX(sound);
+  // The log keeps what was said and where, for the autoplay's timeline and for bug reports.
+  engine().log().Info("direction: " + std::string(caption) + " (" + gameObject().name() + ")");
   if (auto* captions = LevelLink::Find<DirectionCaptions>(world())) captions->ShowDirection(std::string(caption));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A trigger before a junction that tells the driver which way to go: the first set flag of Left,
 // Right, ExitLeft, ExitRight, Forward picks the voice prompt (and its caption). Every entry of the
-// bus speaks again; with no flag set it stays silent.
+// bus speaks again; with no flag set it stays silent. Each prompt is logged as
+// "direction: CAPTION (trigger name)".
 
 #include <string_view>
 

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/ActiveScene.h"
+#include "game/level/AutoResetCheck.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/DeactiveScene.h"
 #include "game/level/LevelStartScene.h"
@@ -166,6 +167,27 @@ TEST_F(BusReset, SceneActivatorWithDelayFreezesTheBusBehindTheLoadingPanel) {
     EXPECT_TRUE(section.activeSelf()) << delay;
     EXPECT_FALSE(camera.activeSelf()) << delay;
     EXPECT_FALSE(zone.activeSelf()) << "the trigger switches itself off";
-    if (Handler().GameplayPanel) EXPECT_FALSE(Handler().GameplayPanel->activeSelf()) << delay;
+    if (Handler().GameplayPanel) {
+      EXPECT_FALSE(Handler().GameplayPanel->activeSelf()) << delay;
+    }
+  }
+}
+
+TEST_F(BusReset, PutsAnOverturnedBusBackByItselfUnlessTurnedOff) {
+  Point("A", {0, 0, 0});
+  Point("B", {0, 0, 40});
+  for (bool automatic : {false, true}) {
+    reset->automatic = automatic;
+    const int before = reset->resetCount();
+    BusPose().SetPosition({30, 2, 10});
+    BusPose().SetRotation(glm::quat(glm::vec3(0, 0, glm::radians(180.0f))));  // on its roof
+    RunFor(game::AutoResetCheck::kOverturnedSeconds - 0.5);
+    EXPECT_EQ(reset->resetCount(), before) << "not before it has lain there " << automatic;
+    RunFor(1.0);
+    EXPECT_EQ(reset->resetCount(), before + (automatic ? 1 : 0)) << automatic;
+    if (!automatic) continue;
+    EXPECT_EQ(reset->lastReason(), "overturned");
+    EXPECT_GT((BusPose().rotation() * glm::vec3(0, 1, 0)).y, 0.9f) << "back on its wheels";
+    EXPECT_LT(glm::distance(glm::vec2(BusPose().position().x, BusPose().position().z), glm::vec2(0, 0)), 1.0f);
   }
 }

@@ -15,6 +15,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
+#include "game/level/AutoResetCheck.h"
+#include "game/level/BusResetSystem.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -70,4 +72,48 @@ TEST(CareerNavigation, EveryRouteHasAPathThatStaysOnTheRoads) {
   }
   EXPECT_EQ(checked, 12) << "four stations, twelve routes";
   game::StopGame(*te.engine);
+}
+
+// The reset service against the career region's own mesh: a bus left in the desert is put back on
+// a road by itself; one standing at the departure, or driving along the highway, is left alone.
+TEST(CareerNavigation, TheBusOffTheMeshIsPutBackOnTheRoadByItself) {
+  struct Case {
+    const char* name;
+    const char* from;  // a waypoint of DrivingRoutes/Dubai-Ajman (its index), or "" for the desert
+    int waypoint;
+    bool reset;
+  } cases[] = {
+      {"in the desert", "", 0, true},
+      {"at the departure", "DrivingRoutes/Dubai-Ajman", 0, false},
+      {"half-way along the route", "DrivingRoutes/Dubai-Ajman", -1, false},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestEngine te;
+    game::StartGame(*te.engine);
+    ASSERT_TRUE(te->scenes().LoadNow("CarrerMode"));
+    te.Frames(180);  // the route lines have handed over their points
+    engine::GameObject* controller = te->world().FindByPath("GameController");
+    ASSERT_NE(controller, nullptr);
+    auto* reset = controller->GetComponent<game::BusResetSystem>();
+    ASSERT_NE(reset, nullptr);
+    ASSERT_FALSE(reset->points.empty()) << c.name;
+    engine::GameObject* bus = reset->player.Get();
+    ASSERT_NE(bus, nullptr) << c.name;
+    glm::vec3 at(600, 0.6f, 260);
+    if (*c.from) {
+      engine::Transform& route = te->world().FindByPath(c.from)->transform();
+      const int i = c.waypoint < 0 ? route.childCount() / 2 : c.waypoint;
+      at = route.GetChild(i).position() + glm::vec3(0, 0.6f, 0);
+    }
+    bus->transform().SetPosition(at);
+    te.Frames(static_cast<int>((game::AutoResetCheck::kOffRoadSeconds + 1.0f) * 60));
+    EXPECT_EQ(reset->resetCount(), c.reset ? 1 : 0) << c.name;
+    if (c.reset) {
+      EXPECT_EQ(reset->lastReason(), "off the road") << c.name;
+      engine::NavMeshHit hit;
+      EXPECT_TRUE(engine::NavMeshSurface::Current(te->world())->SamplePosition(bus->transform().position(), hit, 6.0f))
+          << c.name << ": back over the mesh";
+    }
+    game::StopGame(*te.engine);
+  }
 }
