@@ -1,5 +1,6 @@
 // Navigation and guidance on the career region: the navigation mesh built from the roads (as at
-// load) against the same mesh read back from stored bytes (as a content build would ship it), a
+// load) against the same mesh read back from stored bytes, and the whole start from the stored
+// file as the content build makes it (triangles collected, fingerprint, file read, load), a
 // path query from one end of the region to the other, one minimap redraw, and the headless frame
 // cost with the stations' scenery sections all on against all off.
 //   build/<dir>/bench/bench_navigation
@@ -21,10 +22,14 @@
 
 namespace {
 
+constexpr const char* kGenerated = "/tmp/busgame-bench/generated";
+
 struct Career {
-  Career() {
+  // `generated`: where the level looks for its stored mesh ("" for nowhere: built on load).
+  explicit Career(const std::string& generated = "") {
     engine::EngineConfig config = QuietConfig();
     config.contentDir = std::string(BUSGAME_SOURCE_DIR) + "/content";
+    config.generatedDir = generated;
     e = std::make_unique<engine::Engine>(config);
     game::RegisterGameComponents(e->registry());
     game::StartGame(*e);
@@ -66,6 +71,17 @@ void LoadStoredBytes(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(LoadStoredBytes)->Unit(benchmark::kMillisecond);
+
+// What the level does as it starts with the build's stored mesh: collect the road triangles, take
+// their fingerprint, read the file, load it.
+void StartFromStoredFile(benchmark::State& state) {
+  Region().surface->BuildAndStore(std::string(kGenerated) + "/navigation/CarrerMode.navmesh");
+  static Career stored(kGenerated);
+  for (auto _ : state) stored.surface->BuildNavMesh();
+  if (stored.surface->source() != engine::NavMeshSurface::Source::Stored)
+    state.SkipWithError("the stored mesh was not used");
+}
+BENCHMARK(StartFromStoredFile)->Unit(benchmark::kMillisecond);
 
 void PathAcrossTheRegion(benchmark::State& state) {
   engine::GameObject* route = Region().e->world().FindByPath("DrivingRoutes/Ajman-AbuDhabi");

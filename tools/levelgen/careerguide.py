@@ -14,11 +14,12 @@ def _ref(path):
 
 
 def navigation():
-    """The mesh is built from the road pieces and junction patches (not pavements or corners) as
-    the level starts; a wide agent radius keeps paths a bus's half-width off the kerbs."""
+    """The mesh is made from the road pieces and junction patches (not pavements or corners) at
+    content-build time (busgame_navbake, stored as CarrerMode.navmesh) and read as the level starts;
+    a wide agent radius keeps paths a bus's half-width off the kerbs."""
     return emit.obj("Navigation", components=[emit.component(
         "NavMeshSurface", sources=[_ref("Roads"), _ref("Junctions")], parts=["Piece", "Patch"], cellSize=0.5,
-        agentRadius=1.5)])
+        agentRadius=1.5, storedMesh="CarrerMode")])
 
 
 def guidance():

@@ -38,6 +38,23 @@ std::string NavMesh::Build(const std::vector<glm::vec3>& vertices, const std::ve
   return detour_->Build(vertices, indices, settings);
 }
 
+std::uint64_t NavMesh::InputHash(const std::vector<glm::vec3>& vertices, const std::vector<std::uint32_t>& indices,
+                                 const NavMeshBuildSettings& settings) {
+  // FNV-1a over the bytes, field by field (no padding bytes).
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  const float fields[] = {settings.cellSize,    settings.cellHeight,    settings.agentRadius,
+                          settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope};
+  mix(fields, sizeof fields);
+  mix(&settings.tileCells, sizeof settings.tileCells);
+  for (const glm::vec3& v : vertices) mix(&v[0], sizeof(float) * 3);
+  if (!indices.empty()) mix(indices.data(), indices.size() * sizeof indices[0]);
+  return h;
+}
+
 std::vector<std::uint8_t> NavMesh::Serialize() const { return detour_->Serialize(); }
 std::string NavMesh::Load(const std::vector<std::uint8_t>& bytes) { return detour_->Load(bytes); }
 

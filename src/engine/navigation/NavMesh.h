@@ -53,6 +53,10 @@ class NavMesh {
   // The built mesh as bytes, and a mesh made again from them (what a content build would store).
   std::vector<std::uint8_t> Serialize() const;
   std::string Load(const std::vector<std::uint8_t>& bytes);
+  // A fingerprint of what a build is made from (triangles and settings): a stored mesh made from
+  // other roads, or with other settings, has another one.
+  static std::uint64_t InputHash(const std::vector<glm::vec3>& vertices, const std::vector<std::uint32_t>& indices,
+                                 const NavMeshBuildSettings& settings);
 
   bool valid() const;
   int polygonCount() const;
