@@ -2,6 +2,7 @@
 
 #include <DetourCommon.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/navigation/DetourNavMesh.h"
@@ -107,6 +108,26 @@ bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshP
                               corners[static_cast<size_t>(i * 3 + 2)]);
   path.status = partial ? NavMeshPath::Status::Partial : NavMeshPath::Status::Complete;
   return cornerCount > 0;
+}
+
+float NavMesh::DistanceToEdge(const glm::vec3& from, const glm::vec3& direction, float maxDistance) const {
+  if (!valid()) return 0.0f;
+  glm::vec3 d(direction.x, 0.0f, direction.z);
+  if (glm::length(d) < 1e-6f) return 0.0f;
+  d = glm::normalize(d);
+  dtPolyRef startRef = 0;
+  glm::vec3 start;
+  if (!Nearest(*detour_, from, glm::vec3(kSnapMetres), startRef, start)) return 0.0f;
+  const auto s = ToDetour(start);
+  const auto e = ToDetour(start + d * maxDistance);
+  float t = 0.0f;
+  float normal[3];
+  std::array<dtPolyRef, 64> visited{};
+  int visitedCount = 0;
+  if (dtStatusFailed(detour_->query->raycast(startRef, s.data(), e.data(), &detour_->filter, &t, normal, visited.data(),
+                                             &visitedCount, static_cast<int>(visited.size()))))
+    return 0.0f;
+  return std::min(t, 1.0f) * maxDistance;
 }
 
 bool NavMesh::SegmentOnMesh(const glm::vec3& from, const glm::vec3& to) const {

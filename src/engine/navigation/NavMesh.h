@@ -70,6 +70,9 @@ class NavMesh {
   bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
   // Whether the straight line from `from` to `to` stays on the mesh (both ends on it within 2 m).
   bool SegmentOnMesh(const glm::vec3& from, const glm::vec3& to) const;
+  // Metres from `from` (moved onto the mesh within 2 m) along the ground `direction` to the mesh's
+  // edge, at most `maxDistance`; 0 when `from` is off the mesh.
+  float DistanceToEdge(const glm::vec3& from, const glm::vec3& direction, float maxDistance) const;
 
  private:
   std::unique_ptr<DetourNavMesh> detour_;

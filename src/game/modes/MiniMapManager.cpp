@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "game/modes/GuidedLevel.h"
+#include "game/modes/RouteLane.h"
 #include "game/world/passengers/BusStopManager.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -94,7 +95,13 @@ void MiniMapManager::GuideToStop() {
 }
 
 void MiniMapManager::Draw() {
-  if (lineRenderer) lineRenderer->SetPositions(path.corners);
+  if (!lineRenderer) return;
+  const engine::NavMesh* mesh = engine::NavMeshSurface::Current(world());
+  if (keepRight && mesh != nullptr && path.corners.size() >= 2) {
+    lineRenderer->SetPositions(RouteLane::Points(path.corners, *mesh));
+  } else {
+    lineRenderer->SetPositions(path.corners);
+  }
 }
 
 void MiniMapManager::Register(engine::Registry& registry) {
@@ -103,6 +110,7 @@ void MiniMapManager::Register(engine::Registry& registry) {
       .Field("player", &C::player)
       .Field("destinations", &C::destinations)
       .Field("lineRenderer", &C::lineRenderer)
+      .Field("keepRight", &C::keepRight)
       .Field("busstation", &C::busstation)
       .Field("schoolDestination", &C::schoolDestination)
       .Op("StartUpdating", &C::StartUpdating)

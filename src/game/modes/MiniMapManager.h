@@ -1,7 +1,8 @@
 #pragma once
 // The route guidance: four times a second it finds the way on the navigation mesh from the bus to
 // the nearest stop still to be served (or, once every stop is served, to the level's final
-// destination) and draws it as a line in the world, which the minimap shows too.
+// destination) and draws it as a line in the world, which the minimap shows too: through the
+// path's corners, moved to the right-hand half of the road (RouteLane).
 
 #include <vector>
 
@@ -33,6 +34,9 @@ class MiniMapManager : public engine::Component {
   ObjectRef busstation;         // final destination
   ObjectRef schoolDestination;  // final destination of the school-bus variant
   engine::NavMeshPath path;     // its corners are the line's points
+  // The line drawn down the middle of the road's right-hand half (RouteLane) rather than through
+  // the path's corners.
+  bool keepRight = true;
 
   void Awake() override;
   void StartUpdating();
