@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     config.contentDir = content;
     config.dataDir = data.string();
     config.logToFile = false;
-    config.consoleLogLevel = engine::LogLevel::Warning;
+    config.consoleLogLevel = engine::LogLevel::Error;  // the scene's sounds are not needed here
     engine::Engine engine(config);
     game::RegisterGameComponents(engine.registry());
     game::StartGame(engine);

@@ -96,7 +96,7 @@ void MiniMapView::Place(std::vector<engine::Ref<engine::Image>>& pool, engine::G
   if (image == nullptr) return;
   auto* rect = image->gameObject().GetComponent<engine::RectTransform>();
   const glm::vec2 d = b - a;
-  const float length = glm::length(d) + width;  // overlapping ends close the joints
+  const float length = glm::length(d) + width;  // round ends overlapping at the joints close them
   rect->Set(glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.5f), (a + b) * 0.5f, glm::vec2(length, width));
   image->transform().SetLocalEulerAngles({0.0f, 0.0f, glm::degrees(std::atan2(d.y, d.x))});
   image->color = color;
@@ -129,12 +129,19 @@ void MiniMapView::Redraw() {
     return glm::vec2(glm::dot(d, right), glm::dot(d, forward)) * scale;
   };
   const float reach = metresAcross * 0.75f;  // beyond this a stretch cannot touch the square
+  // A stretch is drawn as a bar with round ends half its width beyond its two points: its middle
+  // line is clipped that far inside the frame, and inside the frame's rounded corners too (the
+  // depth of a corner's arc at 45 degrees), so nothing shows past the frame's edge.
+  const auto* frameImage = gameObject().GetComponent<engine::Image>();
+  const float corner = frameImage != nullptr ? frameImage->cornerRadius * (1.0f - 0.7071f) : 0.0f;
+  auto inside = [&](float width) { return std::max(1.0f, half - width * 0.5f - corner); };
   size_t shown = 0;
   for (const Strip& s : strips_) {
     if (glm::distance(s.a, origin) > reach + glm::distance(s.a, s.b)) continue;
     glm::vec2 a = toMap(s.a), b = toMap(s.b);
-    if (!Clip(a, b, half)) continue;
-    Place(roadPool_, *roadLayer_, shown++, a, b, std::max(3.0f, s.width * scale), roadColor);
+    const float width = std::max(3.0f, s.width * scale);
+    if (!Clip(a, b, inside(width))) continue;
+    Place(roadPool_, *roadLayer_, shown++, a, b, width, roadColor);
   }
   HideFrom(roadPool_, shown);
   roadsShown_ = static_cast<int>(shown);
@@ -144,7 +151,7 @@ void MiniMapView::Redraw() {
     const std::vector<glm::vec3> points = route->WorldPositions();
     for (size_t i = 1; i < points.size(); ++i) {
       glm::vec2 a = toMap(points[i - 1]), b = toMap(points[i]);
-      if (!Clip(a, b, half)) continue;
+      if (!Clip(a, b, inside(routeWidth))) continue;
       Place(routePool_, *routeLayer_, shown++, a, b, routeWidth, routeColor);
     }
   }

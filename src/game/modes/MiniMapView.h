@@ -2,7 +2,7 @@
 // The minimap in a corner of the driving screen: the roads around the bus seen from above, turned
 // so the bus always points up, the route guidance's line to the next stop or the destination, and
 // the bus as an arrow in the middle. Drawn with the UI's own rectangles (one per visible stretch
-// of road), clipped to this element's square.
+// of road), kept inside this element's square frame and its rounded corners.
 
 #include <vector>
 
