@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/LevelLink.h"
 #include "game/level/GameHandler.h"
+#include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace game {
@@ -81,6 +82,8 @@ bool BusResetSystem::Reset(std::string_view why) {
     body->SetAngularVelocity(glm::vec3(0.0f));
     body->isKinematic = false;
   }
+  // The driving camera jumps with the bus rather than sweeping in from where it was.
+  if (auto* camera = vehicle::VehicleCamera::ActivePlayerCamera(world())) camera->Snap();
   ++resetCount_;
   lastReason_ = std::string(why);
   check_.Restart();
