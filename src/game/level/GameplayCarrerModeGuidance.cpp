@@ -24,7 +24,11 @@ void GameplayCarrerMode::GuideTo(const ObjectRef& bay) {
     return id >= 0 && static_cast<size_t>(id) < stationNames.size() ? stationNames[static_cast<size_t>(id)] : "";
   };
   const std::string key = name(SaveData::Instance->sat1) + "-" + name(SaveData::Instance->sat2);
-  if (engine::GameObject* prompts = world().FindByPath("Directions/" + key)) prompts->SetActive(true);
+  // Only this route's: a route guided to before (the saved job, as the level starts) goes quiet,
+  // or the bus would hear its turns too, twice where the two routes share a junction.
+  if (engine::GameObject* directions = world().FindByPath("Directions"))
+    for (engine::Transform* route : directions->transform().children())
+      route->gameObject().SetActive(route->gameObject().name() == key);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Transform.h"
@@ -15,8 +16,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/level/AutoResetCheck.h"
 #include "game/level/BusResetSystem.h"
+#include "game/level/GameplayCarrerMode.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -116,4 +120,38 @@ TEST(CareerNavigation, TheBusOffTheMeshIsPutBackOnTheRoadByItself) {
     }
     game::StopGame(*te.engine);
   }
+}
+
+// The spoken directions of the job taken only: the saved job's route, guided to as the level
+// starts, goes quiet when another job is taken, or the bus hears two routes' prompts.
+TEST(CareerNavigation, OnlyTheTakenRoutesDirectionsAreArmed) {
+  testing_support::TestEngine te;
+  game::StartGame(*te.engine);
+  ASSERT_TRUE(te->scenes().LoadNow("CarrerMode"));
+  te.Frames(30);
+  auto* career = te->world().FindObjectOfType<game::GameplayCarrerMode>();
+  ASSERT_NE(career, nullptr);
+  engine::GameObject* directions = te->world().FindByPath("Directions");
+  ASSERT_NE(directions, nullptr);
+  struct Job {
+    int from, to;
+    const char* key;    // the saved route key
+    const char* armed;  // the Directions group that must be the only one active
+  } jobs[] = {
+      {1, 0, "AbuDhabiDubai", "AbuDhabi-Dubai"},
+      {1, 3, "AbuDhabiAjman", "AbuDhabi-Ajman"},
+      {3, 1, "AjmanAbuDhabi", "Ajman-AbuDhabi"},
+  };
+  for (const Job& job : jobs) {
+    game::SaveData::Instance->sat1 = job.from;
+    game::SaveData::Instance->sat2 = job.to;
+    game::SaveData::Instance->currentPath = job.key;
+    game::SaveLoadManager::SaveGame();
+    career->ActiveInstruction();
+    std::vector<std::string> active;
+    for (engine::Transform* route : directions->transform().children())
+      if (route->gameObject().activeSelf()) active.push_back(route->gameObject().name());
+    EXPECT_EQ(active, std::vector<std::string>{job.armed}) << job.key;
+  }
+  game::StopGame(*te.engine);
 }
