@@ -2,7 +2,9 @@
 // Showcase scene at 1280x720 through the game's own window and GL renderer, peak memory, and the
 // time from starting busgame to its first frame on disk. Without a display it draws on SDL's
 // offscreen driver; bench/run runs it once offscreen and once under xvfb-run, and the career
-// level (BUSGAME_BENCH_SCENE=CarrerMode) offscreen.
+// level (BUSGAME_BENCH_SCENE=CarrerMode) offscreen. BUSGAME_BENCH_SECTIONS=all switches every
+// scenery section of the scene (the children of Sections) on, as a level without scene activation
+// would have them; by default the sections stay as the level switches them (the departure's only).
 //
 // If there is no Showcase scene yet, a stand-in of a few hundred kit meshes is drawn instead (the
 // figures say which).
@@ -28,6 +30,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
@@ -149,6 +152,12 @@ void BM_RenderStreet(benchmark::State& state) {
     const bool loaded = e.scenes().HasScene(scene) && e.scenes().LoadNow(scene);
     if (!loaded) BuildStandIn(e);
     sceneName = loaded ? scene : "stand-in street (" + scene + " did not load)";
+    if (engine::GameObject* sections = loaded ? e.world().FindByPath("Sections") : nullptr) {
+      const bool all = IsSet("BUSGAME_BENCH_SECTIONS") && std::string(std::getenv("BUSGAME_BENCH_SECTIONS")) == "all";
+      if (all)
+        for (engine::Transform* section : sections->transform().children()) section->gameObject().SetActive(true);
+      sceneName += all ? ", every section on" : ", sections as the level switches them";
+    }
     const float step = 1.0f / 60.0f;
     for (int i = 0; i < kWarmUpFrames; ++i) window.StepFrame(step);
     for (auto _ : state) {

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Options.h"
@@ -46,11 +48,11 @@ struct AutoplayRun {
   std::string saveFile;  // the progress file's text after the run
 };
 
-AutoplayRun Autoplay(std::uint64_t seed) {
+AutoplayRun Autoplay(std::uint64_t seed, const std::string& name = "career") {
   testing_support::TempFolder data;
   app::Options options;
   options.headless = true;
-  options.autoplay = "career";
+  options.autoplay = name;
   options.seed = seed;
   options.dataDir = data.path();
   options.logLevel = engine::LogLevel::Off;
@@ -84,6 +86,17 @@ TEST(CareerAutoplay, PlaysTwoJobsFromTheMenuToThePassAndSavesExactlyThePassRewar
     ASSERT_FALSE(bonus.empty()) << run.out;
     EXPECT_NE(run.out.find("] bay docked: "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("] passenger seated 1/"), std::string::npos) << run.out;
+    // The route's spoken directions, from the turn out of the station to the exit into the
+    // destination's, each once; the bus never needed putting back.
+    const std::regex direction(R"(\] direction: [A-Z ]+ \((\w+)\))");
+    std::vector<std::string> prompts;
+    for (auto m = std::sregex_iterator(run.out.begin(), run.out.end(), direction); m != std::sregex_iterator(); ++m)
+      prompts.push_back((*m)[1].str());
+    ASSERT_GE(prompts.size(), 2u) << run.out;
+    EXPECT_EQ(prompts.front(), "TurnOut") << run.out;
+    EXPECT_EQ(prompts.back(), "ExitIn") << run.out;
+    EXPECT_EQ(std::set<std::string>(prompts.begin(), prompts.end()).size(), prompts.size()) << run.out;
+    EXPECT_EQ(run.out.find("] reset ("), std::string::npos) << run.out;
 
     const auto saved = nlohmann::json::parse(run.saveFile, nullptr, false);
     ASSERT_TRUE(saved.is_object() && saved.contains("UserCoins")) << run.saveFile;
@@ -94,4 +107,15 @@ TEST(CareerAutoplay, PlaysTwoJobsFromTheMenuToThePassAndSavesExactlyThePassRewar
     EXPECT_EQ(saved["PrivacyPolicy"], true) << "the autoplay accepted the privacy notice";
   }
   EXPECT_NE(routes[0], routes[1]) << "two seeds, two different jobs";
+}
+
+TEST(CareerAutoplay, TheResetAutoplayPutsTheBusBackAsAskedOffTheRoadAndOverturned) {
+  if (const std::string missing = MissingScenes(); !missing.empty()) GTEST_SKIP() << missing;
+  const AutoplayRun run = Autoplay(1, "reset");
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  const std::regex reset(R"(\] reset \(([a-z ]+)\): bus put back at)");
+  std::vector<std::string> reasons;
+  for (auto m = std::sregex_iterator(run.out.begin(), run.out.end(), reset); m != std::sregex_iterator(); ++m)
+    reasons.push_back((*m)[1].str());
+  EXPECT_EQ(reasons, (std::vector<std::string>{"asked", "off the road", "overturned"})) << run.out;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/ScriptTestScene.h"
@@ -157,4 +158,27 @@ TEST_F(ScriptContext, AFieldCheckOnAMissingObjectFailsWithTheReasonAsTheActualVa
   EXPECT_TRUE(outcome.failed());
   EXPECT_EQ(outcome.expected, "1");
   EXPECT_EQ(outcome.actual, "no object at path 'Yard/Gone'");
+}
+
+TEST_F(ScriptContext, PrintLogPutsTheWatchedLogLinesOnTheTimelineAsTheirFrameEnds) {
+  std::ostringstream out;
+  context->SetOutput(out);
+  e->log().Info("direction: BEFORE THE WATCH");
+  context->PrintLog("direction: ");
+  context->PrintLog("reset (");
+  e->log().Info("direction: TURN LEFT AHEAD (TurnOut)");
+  e->log().Info("fuel low");
+  e->log().Warning("reset (stuck): bus put back at (1.0, 4.0, 2.0)");
+  EXPECT_EQ(out.str(), "") << "printed at the end of a frame, not as written";
+  ASSERT_TRUE(context->Step(1).ok());
+  const std::string stamp = app::Timeline::Line(context->GameSeconds(), "");
+  EXPECT_EQ(out.str(), stamp + "direction: TURN LEFT AHEAD (TurnOut)\n" + stamp +
+                           "reset (stuck): bus put back at (1.0, 4.0, 2.0)\n");
+  // A cleared history: the next line is still seen, once.
+  out.str("");
+  e->log().ClearHistory();
+  e->log().Info("direction: KEEP GOING STRAIGHT AHEAD (PassAjman)");
+  ASSERT_TRUE(context->Step(2).ok());
+  EXPECT_NE(out.str().find("KEEP GOING"), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("KEEP GOING"), out.str().rfind("KEEP GOING")) << out.str();
 }

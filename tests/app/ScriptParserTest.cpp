@@ -168,8 +168,10 @@ TEST(ScriptParser, BlocksKnowWhereTheyEndAndTheNewVerbsTakeTheirParts) {
       "fail \"the level failed\" when GameController GameHandler.failed == true\n"            // 12
       "spawn Crate at [1, 2.5, 3]\n"                                                          // 13
       "touch 640 360\n"                                                                       // 14
-      "set save.UserCoins $coins + 1\n");                                                     // 15
-  ASSERT_EQ(s.commands.size(), 16u);
+      "set save.UserCoins $coins + 1\n"                                                       // 15
+      "print log \"direction: \"\n"                                                           // 16
+      "print log direction\n");                                                               // 17
+  ASSERT_EQ(s.commands.size(), 18u);
   const auto& c = s.commands;
   EXPECT_EQ(c[0].verb, ScriptVerb::Let);
   EXPECT_EQ(c[1].verb, ScriptVerb::LetField);
@@ -193,6 +195,10 @@ TEST(ScriptParser, BlocksKnowWhereTheyEndAndTheNewVerbsTakeTheirParts) {
   EXPECT_EQ(c[14].verb, ScriptVerb::Touch);
   EXPECT_EQ(c[15].verb, ScriptVerb::SetSave);
   EXPECT_EQ(c[15].member, "UserCoins");
+  EXPECT_EQ(c[16].verb, ScriptVerb::PrintLog);
+  EXPECT_EQ(c[16].text, "direction: ");
+  EXPECT_EQ(c[17].verb, ScriptVerb::Print) << "without quotes, the words are printed";
+  EXPECT_EQ(c[17].text, "log direction");
 }
 
 TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {

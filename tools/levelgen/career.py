@@ -9,6 +9,7 @@ waiting passengers stand inside the loop, on the bays' door side."""
 import math
 import random
 
+import careerguide as guide
 import careermarks as marks
 import careersign
 import emit
@@ -217,14 +218,16 @@ def _instructions(spec, network, stations):
 
 
 def _routes(network, stations):
+    # Each route's points are road points a stuck bus is put back on (CreateLine takes its children).
     out = []
     for a in stations:
         for b in stations:
             if a is b:
                 continue
             points = network.route(a.name, b.name)
-            out.append(emit.obj(f"{a.name}-{b.name}", children=[emit.obj(f"P{i:03d}", position=(p[0], 0, p[1]))
-                                                                 for i, p in enumerate(points)]))
+            out.append(emit.obj(f"{a.name}-{b.name}", components=[emit.component("CreateLine")],
+                                children=[emit.obj(f"P{i:03d}", position=(p[0], 0, p[1]))
+                                          for i, p in enumerate(points)]))
     return emit.obj("DrivingRoutes", children=out)
 
 
@@ -269,6 +272,14 @@ def build(desc, kit, roads, ground, seed):
     objects = [emit.obj("Stations", children=[_station_object(s, kit, ground, seed) for s in stations])]
     objects.append(_instructions(desc.get("routes", {}), network, stations))
     objects.append(_routes(network, stations))
+    objects += [guide.navigation(), guide.guidance(), guide.directions(network, stations)]
     objects += _buses(spec, stations)
     objects.append(_traffic(spec, kit, roads, ground, seed))
     return objects
+
+
+def finish(desc, objects, roads):
+    """After the scatter: the stations' scenery goes into sections switched on near each station."""
+    if "stations" not in desc:
+        return
+    guide.sections(objects, _stations(desc, roads)[2])

@@ -150,6 +150,7 @@ def build(desc, kit, seed, folder="."):
             spots = make(spec, kit, roads, ground, seed)
             objects.append(_group(spec["name"], spots, kit))
             counts[counter] += len(spots)
+    career.finish(desc, objects, roads)  # the stations' scenery into sections
     if "ui" in desc:  # the screens and the controller; a file name is relative to the description
         objects.extend(ui.objects(desc["ui"], folder))
     if "camera" in desc:

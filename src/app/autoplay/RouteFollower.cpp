@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/autoplay/NavigationRoute.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/LineRenderer.h"
 #include "packages/vehicle/ComputerDriver.h"
 #include "packages/vehicle/PlayerDriver.h"
 #include "packages/vehicle/VehicleController.h"
@@ -13,7 +16,12 @@ namespace app {
 std::string RouteFollower::ReadRoute(const engine::GameObject& route, std::vector<glm::vec3>& points) {
   points.clear();
   const engine::Transform& t = route.transform();
-  for (int i = 0; i < t.childCount(); ++i) points.push_back(t.GetChild(i).position());
+  if (const auto* line = route.GetComponent<engine::LineRenderer>(); line != nullptr && line->positionCount() >= 2) {
+    // A drawn route (the minimap's guidance line): its corners, made drivable.
+    points = NavigationRoute::Waypoints(line->WorldPositions(), engine::NavMeshSurface::Current(route.world()));
+  } else {
+    for (int i = 0; i < t.childCount(); ++i) points.push_back(t.GetChild(i).position());
+  }
   if (points.size() < 2)
     return "route '" + route.Path() + "' has " + std::to_string(points.size()) + " waypoints, at least 2 are needed";
   return {};

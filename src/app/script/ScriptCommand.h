@@ -32,6 +32,7 @@ enum class ScriptVerb {
   Let,          // let NAME = EXPRESSION
   LetField,     // let NAME = PATH Type.field
   Print,        // print TEXT (a timeline line stamped with game time)
+  PrintLog,     // print log "TEXT" (from here on, every log line containing TEXT on the timeline)
   Stage,        // stage "NAME" (what a failure from here on is reported as)
   If,           // if CONDITION ... [else ...] end
   Else,         // else
@@ -66,7 +67,7 @@ struct ScriptCommand {
   ScriptExpression limit;     // WaitUntil, WaitEach, Drive: the time limit in seconds of game time
   ScriptExpression value;     // Let: the value; WaitEach: the list
   ScriptCondition condition;  // Check, WaitUntil, If, FailWhen, WaitEach, Drive
-  std::string text;           // Echo, Print, Fail, FailWhen, Stage: the text; Let, WaitEach: the variable
+  std::string text;           // Echo, Print, PrintLog, Fail, FailWhen, Stage: the text; Let, WaitEach: the variable
   size_t jump = 0;            // If: the command after its else (or its end); Else, WaitEach: its end
 };
 

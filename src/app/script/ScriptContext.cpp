@@ -63,6 +63,7 @@ ScriptOutcome ScriptContext::Frame() {
   engine_.Frame(kFrameSeconds);
   ++framesRun_;
   if (onFrame) onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+  PrintLogLines();
   for (const Guard& guard : guards_)
     if (Check(guard.condition).ok()) return ScriptOutcome::Guarded(guard.reason);
   return ScriptOutcome::Ok();

@@ -13,6 +13,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,9 @@ class ScriptContext : public ScriptScope {
   void SetOutput(std::ostream& out);
   // A timeline line: "[  37.0 s] text", stamped with GameSeconds().
   void Print(std::string_view text);
+  // From now on every log line containing `text` (Info and above) is printed as a timeline line at
+  // the end of the frame that wrote it: the game's own reports (a spoken direction, a reset).
+  void PrintLog(std::string text);
 
  private:
   struct Guard {
@@ -125,6 +129,8 @@ class ScriptContext : public ScriptScope {
   };
   // Runs one frame; Ok, or why the run must stop (limits) or fail (a guard).
   ScriptOutcome Frame();
+  // Prints the log lines written since the last look that a print log watches for.
+  void PrintLogLines();
   ScriptOutcome CheckField(const ScriptCondition& condition);
   ScriptOutcome CheckActive(const ScriptCondition& condition);
   ScriptOutcome CheckCompare(const ScriptCondition& condition);
@@ -139,6 +145,14 @@ class ScriptContext : public ScriptScope {
   std::size_t logStart_ = 0;  // the log's length when the context began (error conditions look after it)
   std::map<std::string, nlohmann::json, std::less<>> variables_;
   std::vector<Guard> guards_;
+  // print log: the texts looked for, and the lines written since the last frame ended (filled by a
+  // sink on the engine's log, which holds it weakly: the engine may outlive this context).
+  struct LogLines {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+  };
+  std::vector<std::string> logWatches_;
+  std::shared_ptr<LogLines> logLines_;
   std::unique_ptr<Timeline> timeline_;
   bool fingerDown_ = false;
 };

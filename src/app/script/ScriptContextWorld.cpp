@@ -1,6 +1,8 @@
 // ScriptContext: a finger on the screen, prefabs placed into the scene, the progress record, the
 // script's variables and its timeline.
 
+#include <memory>
+#include <mutex>
 #include <ostream>
 
 #include "app/script/ProgressRecord.h"
@@ -9,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 
@@ -90,6 +93,37 @@ void ScriptContext::SetOutput(std::ostream& out) { timeline_ = std::make_unique<
 
 void ScriptContext::Print(std::string_view text) {
   if (timeline_) timeline_->Event(GameSeconds(), text);
+}
+
+void ScriptContext::PrintLog(std::string text) {
+  // The sink sees every line from now on; lines written before the first watch are not reported.
+  // (The log's history is no help here: it is cleared, and halved when it grows long.)
+  if (!logLines_) {
+    logLines_ = std::make_shared<LogLines>();
+    engine_.log().AddSink([weak = std::weak_ptr<LogLines>(logLines_)](engine::LogLevel level, const std::string& line) {
+      if (level < engine::LogLevel::Info) return;
+      if (const auto lines = weak.lock()) {
+        const std::lock_guard lock(lines->mutex);
+        lines->lines.push_back(line);
+      }
+    });
+  }
+  logWatches_.push_back(std::move(text));
+}
+
+void ScriptContext::PrintLogLines() {
+  if (!logLines_) return;
+  std::vector<std::string> written;
+  {
+    const std::lock_guard lock(logLines_->mutex);
+    written.swap(logLines_->lines);
+  }
+  for (const std::string& line : written)
+    for (const std::string& watch : logWatches_)
+      if (line.find(watch) != std::string::npos) {
+        Print(line);
+        break;
+      }
 }
 
 }  // namespace app

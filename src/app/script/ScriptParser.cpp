@@ -39,7 +39,7 @@ constexpr VerbInfo kVerbs[] = {
     {"echo", "echo TEXT"},
     {"quit", "quit"},
     {"let", "let NAME = EXPRESSION | let NAME = PATH Type.field"},
-    {"print", "print TEXT"},
+    {"print", "print TEXT | print log \"TEXT\""},
     {"stage", "stage \"NAME\""},
     {"if", "if CONDITION ... [else ...] end"},
     {"else", "else"},
@@ -257,6 +257,9 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::Seed;
     c.count = grammar::WholeNumber(t[1], "the seed");
+  } else if (v == "print" && t.size() == 3 && t[1].Is("log") && t[2].quoted) {
+    c.verb = ScriptVerb::PrintLog;
+    c.text = t[2].text;
   } else if (v == "echo" || v == "print") {
     c.verb = v == "echo" ? ScriptVerb::Echo : ScriptVerb::Print;
     for (size_t i = 1; i < t.size(); ++i) c.text += (i > 1 ? " " : "") + grammar::Template(t[i]);

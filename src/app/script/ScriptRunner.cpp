@@ -66,6 +66,7 @@ ScriptOutcome ScriptRunner::Execute(size_t index, size_t& next) {
     case ScriptVerb::Let:
     case ScriptVerb::LetField:
     case ScriptVerb::Print:
+    case ScriptVerb::PrintLog:
     case ScriptVerb::Stage:
     case ScriptVerb::If:
     case ScriptVerb::Else:

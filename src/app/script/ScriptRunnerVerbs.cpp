@@ -84,6 +84,7 @@ ScriptOutcome ScriptRunner::ExecuteFlow(const ScriptCommand& c, size_t index, si
       if (outcome.ok()) context_.SetVariable(c.text, std::move(value));
       return outcome;
     }
+    case ScriptVerb::PrintLog: context_.PrintLog(c.text); return ScriptOutcome::Ok();
     case ScriptVerb::Print:
     case ScriptVerb::Stage:
     case ScriptVerb::Fail:

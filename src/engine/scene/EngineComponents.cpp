@@ -8,6 +8,7 @@ void RegisterEngineComponents(Registry& registry) {
   RegisterAudioComponents(registry);
   RegisterAnimationComponents(registry);
   RegisterRenderComponents(registry);
+  RegisterNavigationComponents(registry);
 }
 
 }  // namespace engine

@@ -14,5 +14,6 @@ void RegisterUiComponents(Registry& registry);
 void RegisterAudioComponents(Registry& registry);
 void RegisterAnimationComponents(Registry& registry);
 void RegisterRenderComponents(Registry& registry);
+void RegisterNavigationComponents(Registry& registry);
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void GameplayCarrerMode::ActiveInstruction() {
   SaveLoadManager::LoadGame();
   const std::string& key = SaveData::Instance->currentPath;
   if (key.empty()) return;
+  if (engine::GameObject* bay = DestinationPoint(SaveData::Instance->sat2)) GuideTo(ObjectRef(bay));
   for (const InstructionRoute& route : kInstructionRoutes) {
     if (route.key != key) continue;
     if (engine::GameObject* instruction = At(PathInstruction, route.instruction)) instruction->SetActive(true);

@@ -77,6 +77,8 @@ class GameplayCarrerMode : public engine::Component, public CareerJobs {
   StationsData* StationAt(int index) const;
   StationsData* MissionAt(int index) const;
   GameHandler* Handler() const;
+  // Points the minimap's route guidance at the arrival bay `bay` (its dock) from the bus.
+  void GuideTo(const ObjectRef& bay);
   // What a career departure and a mission start share: roads, bus pose, passengers, marker.
   void StartAt(const StationsData& start);
   void FillDestinations(const std::string& departure);

@@ -2,12 +2,14 @@
 
 #include "engine/core/Registry.h"
 #include "game/level/ActivaityCompleted.h"
+#include "game/level/ActiveScene.h"
 #include "game/level/AlertTrigger.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/CabinKeys.h"
 #include "game/level/CelebrationPoint.h"
 #include "game/level/Dashboard.h"
 #include "game/level/DeactiveItself.h"
+#include "game/level/DeactiveScene.h"
 #include "game/level/FuelEndWatch.h"
 #include "game/level/GameHandler.h"
 #include "game/level/GameplayCarrerMode.h"
@@ -15,8 +17,12 @@
 #include "game/level/LevelFailCountDown.h"
 #include "game/level/LevelStartingScript.h"
 #include "game/level/ObjectivePanel.h"
+#include "game/level/ResetPosition.h"
+#include "game/level/RouteCaption.h"
 #include "game/level/Routes.h"
+#include "game/level/SceneActivator.h"
 #include "game/level/StationsData.h"
+#include "game/level/autoReset.h"
 
 namespace game {
 
@@ -39,6 +45,12 @@ void RegisterLevelComponents(engine::Registry& registry) {
   LevelFailCountDown::Register(registry);
   Dashboard::Register(registry);
   FuelEndWatch::Register(registry);
+  autoReset::Register(registry);
+  ResetPosition::Register(registry);
+  SceneActivator::Register(registry);
+  ActiveScene::Register(registry);
+  DeactiveScene::Register(registry);
+  RouteCaption::Register(registry);
 }
 
 }  // namespace game

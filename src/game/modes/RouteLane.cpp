@@ -1,0 +1,80 @@
+#include "game/modes/RouteLane.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/navigation/NavMesh.h"
+
+namespace game {
+
+namespace {
+
+// The driver's right of travel along `d` (the axes are left-handed: travelling +x, the right is -z).
+glm::vec3 RightOf(glm::vec3 d) {
+  d.y = 0.0f;
+  if (glm::length(d) < 1e-5f) return glm::vec3(0.0f);
+  d = glm::normalize(d);
+  return {d.z, 0.0f, -d.x};
+}
+
+}  // namespace
+
+std::vector<glm::vec3> RouteLane::Points(const std::vector<glm::vec3>& corners, const engine::NavMesh& mesh) {
+  std::vector<glm::vec3> dense;
+  for (size_t i = 0; i + 1 < corners.size(); ++i) {
+    const glm::vec3 a = corners[i], b = corners[i + 1];
+    const int n = std::max(1, static_cast<int>(std::ceil(glm::distance(a, b) / kStep)));
+    for (int k = 0; k < n; ++k) dense.push_back(glm::mix(a, b, static_cast<float>(k) / static_cast<float>(n)));
+  }
+  if (!corners.empty()) dense.push_back(corners.back());
+  if (dense.size() < 3) return dense;
+
+  // How far right of each point the middle of the right-hand half lies: with L metres of road to
+  // the left and R to the right, the half spans (R - L) / 2 .. R, its middle (3R - L) / 4.
+  const size_t n = dense.size();
+  std::vector<glm::vec3> right(n, glm::vec3(0.0f));
+  std::vector<float> offset(n, 0.0f), room(n, 0.0f), leftRoom(n, 0.0f);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    right[i] = RightOf(dense[i + 1] - dense[i - 1]);
+    if (right[i] == glm::vec3(0.0f)) continue;
+    const float r = mesh.DistanceToEdge(dense[i], right[i], kReach);
+    const float l = mesh.DistanceToEdge(dense[i], -right[i], kReach);
+    room[i] = std::max(0.0f, r - kEdgeMargin);
+    leftRoom[i] = std::max(0.0f, l - kEdgeMargin);
+    offset[i] = (3.0f * r - l) * 0.25f;
+  }
+  // Averaged along the way, so a side road opening up at a junction does not pull the line aside;
+  // nothing at the two ends, where the line meets the bus and the stop.
+  std::vector<float> smooth(n, 0.0f);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    float sum = 0.0f;
+    int count = 0;
+    for (int k = -kSmoothing; k <= kSmoothing; ++k) {
+      const auto j = static_cast<std::ptrdiff_t>(i) + k;
+      if (j <= 0 || j + 1 >= static_cast<std::ptrdiff_t>(n)) continue;
+      sum += offset[static_cast<size_t>(j)];
+      ++count;
+    }
+    const float ends = std::min(1.0f, static_cast<float>(std::min(i, n - 1 - i)) / static_cast<float>(kSmoothing));
+    smooth[i] = count > 0 ? ends * sum / static_cast<float>(count) : 0.0f;
+    smooth[i] = std::clamp(smooth[i], -leftRoom[i], room[i]);
+  }
+  std::vector<glm::vec3> lane(dense);
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const glm::vec3 q = dense[i] + right[i] * smooth[i];
+    engine::NavMeshHit hit;
+    if (mesh.SamplePosition(q, hit, 1.0f)) lane[i] = hit.position;
+  }
+  // Thinned: a point on the straight line between the points kept either side of it goes.
+  std::vector<glm::vec3> out{lane.front()};
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const glm::vec3 a = out.back(), b = lane[i + 1], p = lane[i];
+    const glm::vec3 ab = b - a;
+    const float t = glm::dot(ab, ab) > 1e-6f ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0.0f;
+    if (glm::distance(p, a + ab * t) > kFlat) out.push_back(p);
+  }
+  out.push_back(lane.back());
+  return out;
+}
+
+}  // namespace game
