@@ -128,7 +128,8 @@ bool SdlMixerBackend::Convert(const AudioClip& clip, std::vector<std::uint8_t>& 
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
-  if (!clip || clip->samples.empty()) return nullptr;  // a placeholder: silent, timed by the source
+  // A placeholder has neither: it is silent, timed by the source.
+  if (!clip || (clip->samples.empty() && clip->encoded.empty())) return nullptr;
   auto it = cache_.find(clip.get());
   // The same address may belong to a new clip once the old one was released.
   if (it != cache_.end() && it->second.clip.lock() == clip) return it->second.chunk;
@@ -138,6 +139,15 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
   }
   CachedClip cached;
   cached.clip = clip;
+  if (clip->samples.empty()) {
+    // An Ogg Vorbis clip: the mixer decodes it straight into the device's format.
+    cached.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
+    if (!cached.chunk) {
+      Warning("audio: cannot decode clip '" + clip->name + "' (" + Mix_GetError() + "); it plays silently");
+      return nullptr;
+    }
+    return cache_.emplace(clip.get(), std::move(cached)).first->second.chunk;
+  }
   if (!Convert(*clip, cached.bytes)) {
     Warning("audio: cannot convert clip '" + clip->name + "'; it plays silently");
     return nullptr;

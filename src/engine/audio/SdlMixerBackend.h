@@ -49,7 +49,8 @@ class SdlMixerBackend : public AudioBackend {
   size_t voiceCount() const { return voices_.size(); }
 
  private:
-  // A clip converted to the device's format. The chunk points into `bytes`.
+  // A clip converted to the device's format. The chunk points into `bytes`, or owns its samples
+  // when the mixer decoded an encoded clip itself.
   struct CachedClip {
     std::weak_ptr<AudioClip> clip;
     std::vector<std::uint8_t> bytes;

@@ -16,12 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/OggDecoder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "support/OggFiles.h"
 #include "support/TestEngine.h"
+#include "synth/dsp/WavWriter.h"
 
 using namespace engine;
 
@@ -186,6 +189,33 @@ TEST(SdlMixerBackend, PlaysAClipToTheDeviceOnlyWhenItHasSamplesAndVolume) {
     const double sounded = static_cast<double>(last.base() - first) / rate;
     EXPECT_NEAR(sounded, 0.5, 0.02) << "a clip at another rate must be resampled, not played faster";
   }
+}
+
+TEST(SdlMixerBackend, AnOggVorbisClipIsDecodedByTheMixerAndHeardForItsLength) {
+  if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
+  // The test's sine as a .wav file, then encoded the way the build encodes the game's clips.
+  const std::shared_ptr<AudioClip> sine = Sine(0.5f);
+  synth::Signal signal;
+  for (std::int16_t sample : sine->samples) signal.push_back(static_cast<float>(sample) / 32768.0f);
+  const auto clip = std::make_shared<AudioClip>();
+  std::string error;
+  ASSERT_TRUE(ReadOggVorbis(testing_support::EncodeOgg(synth::EncodeWav(signal, sine->frequency)), *clip, error))
+      << error;
+  clip->name = "encoded sine";
+  MixerFixture f;
+  ASSERT_EQ(f.backend->driver(), "disk");
+  f.source->clip = clip;
+  f.source->Play();
+  f.Let(0.7);
+  const int rate = f.backend->frequency();
+  f.backend->Close();
+  std::vector<std::int16_t> left;
+  const std::vector<std::int16_t> samples = f.out.Samples();
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) left.push_back(samples[i]);
+  EXPECT_GT(Peak(left), kLoud);
+  const auto first = std::find_if(left.begin(), left.end(), [](std::int16_t s) { return s != 0; });
+  const auto last = std::find_if(left.rbegin(), left.rend(), [](std::int16_t s) { return s != 0; });
+  EXPECT_NEAR(static_cast<double>(last.base() - first) / rate, 0.5, 0.02);
 }
 
 TEST(SdlMixerBackend, LoopingVoiceFollowsPauseVolumeAndStop) {
