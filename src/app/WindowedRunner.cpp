@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -20,6 +21,7 @@ namespace app {
 namespace {
 
 constexpr int kAssumedRefreshRate = 60;  // Hz, when the display does not say
+constexpr int kVsyncCapShare = 20;       // under vsync the pacer holds the display's rate + 1/20 of it
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -202,11 +204,13 @@ void WindowedRunner::DrawFrame() {
 void WindowedRunner::PaceFrame() {
   int rate = engine_.time().targetFrameRate();  // the game may change it
   if (vsync_) {
-    // Vsync already holds the display's rate; the pacer only steps in for a lower target.
+    // Vsync already holds the display's rate; the pacer steps in for a lower target, and else
+    // holds a little above the display's rate: a driver may accept a swap interval and never wait
+    // (a virtual X server on software GL does), and would then draw as fast as it can.
     SDL_DisplayMode mode{};
     const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
                                                                                                : kAssumedRefreshRate;
-    if (rate >= refresh - 1) rate = 0;
+    if (rate <= 0 || rate >= refresh - 1) rate = refresh + std::max(1, refresh / kVsyncCapShare);
   }
   pacer_.SetRate(rate);
   pacer_.Wait();
