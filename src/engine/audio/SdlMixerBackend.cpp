@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr int kFrequency = 44100;  // Hz
+// Hz: the rate every clip of the game is made at (synthesised and spoken), so nothing is resampled
+// and a clip decoded for the device takes twice its samples (stereo), not four times.
+constexpr int kFrequency = 22050;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;  // per mixing pass: about 23 ms of latency
 constexpr int kInitialVoices = 16;

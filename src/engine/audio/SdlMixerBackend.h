@@ -27,7 +27,7 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  // Opens the mixer at 44100 Hz, stereo, 16-bit. When no driver was chosen (SDL_AUDIODRIVER) and
+  // Opens the mixer at 22050 Hz, stereo, 16-bit. When no driver was chosen (SDL_AUDIODRIVER) and
   // the default device fails, it retries on the silent "dummy" driver. Calling it again is harmless.
   bool Open() override;
   // Halts every voice, frees the converted clips and closes the device.
