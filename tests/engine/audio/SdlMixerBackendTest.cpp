@@ -69,6 +69,20 @@ std::shared_ptr<AudioClip> Sine(float seconds) {
   return clip;
 }
 
+// The test's sine as a .wav file, encoded the way the build encodes the game's clips; null when
+// the build found no encoder.
+std::shared_ptr<AudioClip> EncodedSine(float seconds) {
+  const std::shared_ptr<AudioClip> sine = Sine(seconds);
+  synth::Signal signal;
+  for (std::int16_t sample : sine->samples) signal.push_back(static_cast<float>(sample) / 32768.0f);
+  auto clip = std::make_shared<AudioClip>();
+  std::string error;
+  if (!ReadOggVorbis(testing_support::EncodeOgg(synth::EncodeWav(signal, sine->frequency)), *clip, error))
+    return nullptr;
+  clip->name = "encoded sine";
+  return clip;
+}
+
 std::shared_ptr<AudioClip> Placeholder(float seconds) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = "missing";
@@ -193,15 +207,8 @@ TEST(SdlMixerBackend, PlaysAClipToTheDeviceOnlyWhenItHasSamplesAndVolume) {
 
 TEST(SdlMixerBackend, AnOggVorbisClipIsDecodedByTheMixerAndHeardForItsLength) {
   if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
-  // The test's sine as a .wav file, then encoded the way the build encodes the game's clips.
-  const std::shared_ptr<AudioClip> sine = Sine(0.5f);
-  synth::Signal signal;
-  for (std::int16_t sample : sine->samples) signal.push_back(static_cast<float>(sample) / 32768.0f);
-  const auto clip = std::make_shared<AudioClip>();
-  std::string error;
-  ASSERT_TRUE(ReadOggVorbis(testing_support::EncodeOgg(synth::EncodeWav(signal, sine->frequency)), *clip, error))
-      << error;
-  clip->name = "encoded sine";
+  const std::shared_ptr<AudioClip> clip = EncodedSine(0.5f);
+  ASSERT_NE(clip, nullptr);
   MixerFixture f;
   ASSERT_EQ(f.backend->driver(), "disk");
   f.source->clip = clip;
@@ -216,6 +223,41 @@ TEST(SdlMixerBackend, AnOggVorbisClipIsDecodedByTheMixerAndHeardForItsLength) {
   const auto first = std::find_if(left.begin(), left.end(), [](std::int16_t s) { return s != 0; });
   const auto last = std::find_if(left.rbegin(), left.rend(), [](std::int16_t s) { return s != 0; });
   EXPECT_NEAR(static_cast<double>(last.base() - first) / rate, 0.5, 0.02);
+}
+
+TEST(SdlMixerBackend, ALongEncodedClipStreamsAndFollowsPauseVolumeAndStopWhileASecondOneStillPlays) {
+  if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
+  const std::shared_ptr<AudioClip> music = EncodedSine(10.5f);
+  ASSERT_NE(music, nullptr);
+  MixerFixture f;
+  ASSERT_EQ(f.backend->driver(), "disk");
+  f.source->clip = music;
+  f.source->loop = true;
+  f.source->Play();
+  EXPECT_TRUE(f.backend->streaming());
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "streamed";
+  f.source->Pause();
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "paused";
+  f.source->UnPause();
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "resumed";
+  f.source->volume = 0.0f;
+  f.e->RunFrames(1, 0.001f);
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "at volume 0";
+  // The stream is taken: a second long clip is decoded whole and heard all the same.
+  AudioSource& second = f.e->world().CreateObject("Second").AddComponent<AudioSource>();
+  second.playOnAwake = false;
+  second.clip = music;
+  second.Play();
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "the second voice";
+  EXPECT_EQ(f.backend->voiceCount(), 2u);
+  second.Stop();
+  f.source->volume = 1.0f;
+  f.e->RunFrames(1, 0.001f);
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "the stream again at full volume";
+  f.source->Stop();
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "stopped";
+  EXPECT_EQ(f.backend->voiceCount(), 0u);
+  EXPECT_FALSE(f.backend->streaming());
 }
 
 TEST(SdlMixerBackend, LoopingVoiceFollowsPauseVolumeAndStop) {
