@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr int kAtlasSize = 2048;           // texels a side: a few screens of glyphs at several sizes
+constexpr int kAtlasSize = 1024;           // texels a side: a screen or two of glyphs at several sizes
 constexpr float kDefaultFontSize = 14.0f;  // pixels, for a text item that names none
 constexpr int kMaxFontSize = 512;          // pixels
 
