@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,7 +20,6 @@ namespace app {
 namespace {
 
 constexpr int kAssumedRefreshRate = 60;  // Hz, when the display does not say
-constexpr int kVsyncCapShare = 20;       // under vsync the pacer holds the display's rate + 1/20 of it
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -204,13 +202,12 @@ void WindowedRunner::DrawFrame() {
 void WindowedRunner::PaceFrame() {
   int rate = engine_.time().targetFrameRate();  // the game may change it
   if (vsync_) {
-    // Vsync already holds the display's rate; the pacer steps in for a lower target, and else
-    // holds a little above the display's rate: a driver may accept a swap interval and never wait
-    // (a virtual X server on software GL does), and would then draw as fast as it can.
+    // Vsync already holds the display's rate; the pacer steps in for a lower target, and caps a
+    // driver that takes the swap interval without waiting.
     SDL_DisplayMode mode{};
     const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
                                                                                                : kAssumedRefreshRate;
-    if (rate <= 0 || rate >= refresh - 1) rate = refresh + std::max(1, refresh / kVsyncCapShare);
+    rate = FramePacer::RateUnderVsync(rate, refresh);
   }
   pacer_.SetRate(rate);
   pacer_.Wait();
