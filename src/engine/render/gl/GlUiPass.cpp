@@ -84,7 +84,8 @@ struct GlUiPass::State {
 
   bool DrawImage(const UiDrawItem& item, float scale);
   bool DrawText(const UiDrawItem& item, float scale);
-  // The glyph in the atlas; clears the atlas (after drawing what uses it) when it is full.
+  // The glyph in the atlas; clears the atlas when it is full, after drawing what uses it (the
+  // batch, and the glyph vertices of the text being laid out in `vertices`).
   const Glyph* PlaceGlyph(bool bold, int pixelSize, char32_t codepoint);
 };
 
@@ -123,7 +124,11 @@ bool GlUiPass::State::DrawImage(const UiDrawItem& item, float scale) {
 const Glyph* GlUiPass::State::PlaceGlyph(bool bold, int pixelSize, char32_t codepoint) {
   const Glyph* glyph = nullptr;
   if (fonts.Place(bold, pixelSize, codepoint, atlas, glyph)) return glyph;
-  batch.Flush();  // what is queued still reads the old places
+  // What is queued still reads the old places: the glyphs of this text laid out so far, then
+  // everything before it, are drawn before the atlas is cleared.
+  batch.Add(vertices.data(), vertices.size(), 0);
+  vertices.clear();
+  batch.Flush();
   atlas.Clear();
   return fonts.Place(bold, pixelSize, codepoint, atlas, glyph) ? glyph : nullptr;
 }
