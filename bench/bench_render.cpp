@@ -1,6 +1,7 @@
 // Drawing the street: frame time (median and 99th percentile) and frames per second of the
 // Showcase scene at 1280x720 through the game's own window and GL renderer, peak memory, and the
-// time from starting busgame to its first frame on disk. Without a display it draws on SDL's
+// time from starting busgame to its first frame on disk (BUSGAME_BENCH_STARTUP_SCENE names another
+// scene for that, BUSGAME_BENCH_STARTUP=0 leaves it out). Without a display it draws on SDL's
 // offscreen driver; bench/run runs it once offscreen and once under xvfb-run, and the career
 // level (BUSGAME_BENCH_SCENE=CarrerMode) offscreen. BUSGAME_BENCH_SECTIONS=all switches every
 // scenery section of the scene (the children of Sections) on, as a level without scene activation
@@ -192,10 +193,17 @@ void BM_RenderStreet(benchmark::State& state) {
   game::StopGame(e);
 
   // Start-up: a whole busgame process from exec to its first frame written to disk.
+  // BUSGAME_BENCH_STARTUP=0 leaves it out (bench/run times it once, on the main menu).
+  if (const char* startUp = std::getenv("BUSGAME_BENCH_STARTUP"); startUp != nullptr && std::string(startUp) == "0")
+    return;
   const std::string busgame = BusgamePath();
   std::vector<double> startUps;
-  // The start-up is timed on the scene drawn, or on the small check scene when that did not load.
-  const std::string startScene = sceneName == SceneToDraw() ? sceneName : std::string("TestRenderCheck");
+  // The start-up is timed on BUSGAME_BENCH_STARTUP_SCENE, else on the scene drawn, or on the small
+  // check scene when that did not load.
+  const char* named = std::getenv("BUSGAME_BENCH_STARTUP_SCENE");
+  const std::string startScene = named != nullptr && *named != '\0' ? std::string(named)
+                                 : sceneName == SceneToDraw()       ? sceneName
+                                                                    : std::string("TestRenderCheck");
   for (int i = 0; i < kStartUpRuns; ++i) {
     const double seconds = TimeToFirstFrame(busgame, startScene, "/tmp/busgame-bench/first-frame.png");
     if (seconds >= 0.0) startUps.push_back(seconds * 1000.0);

@@ -38,8 +38,7 @@ engine::EngineConfig ConfigFor(const Options& options) {
   config.dataDir = ResolveDataDir(options);
   config.contentDir = ResolveContentDir();
   // The build's synthesised and spoken clips; BUSGAME_GENERATED_DIR points at another build's.
-  const char* generated = std::getenv("BUSGAME_GENERATED_DIR");
-  config.generatedDir = generated != nullptr && *generated != '\0' ? generated : BUSGAME_GENERATED_DIR;
+  config.generatedDir = ResolveGeneratedDir();
   config.seed = options.seed;
   config.headless = options.headless;
   config.consoleLogLevel = options.logLevel;

@@ -1,8 +1,18 @@
 #include "app/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace app {
+
+namespace {
+constexpr int kVsyncCapShare = 20;  // under vsync the pacer holds the display's rate + 1/20 of it
+}  // namespace
+
+int FramePacer::RateUnderVsync(int targetFrameRate, int refreshRate) {
+  if (targetFrameRate > 0 && targetFrameRate < refreshRate - 1) return targetFrameRate;
+  return refreshRate + std::max(1, refreshRate / kVsyncCapShare);
+}
 
 void FramePacer::SetRate(int framesPerSecond) {
   period_ = framesPerSecond > 0

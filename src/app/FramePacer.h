@@ -19,6 +19,12 @@ class FramePacer {
   // Real seconds since the previous call (the first call measures from construction).
   float Lap();
 
+  // The rate to hold when the driver took a swap interval of 1 for a display of `refreshRate` Hz:
+  // a lower target as it is, else a little above the display's rate. A driver may take the swap
+  // interval and never wait (a virtual X server on software GL does) and would then draw as fast
+  // as it can; where vsync works the cap never holds a frame back.
+  static int RateUnderVsync(int targetFrameRate, int refreshRate);
+
  private:
   Clock::duration period_{};
   Clock::time_point next_ = Clock::now();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -214,9 +215,30 @@ std::string ResolveDataDir(const Options& options) {
   return engine::DataFolder::DefaultRoot();
 }
 
+namespace {
+
+// An installed game (<prefix>/bin/busgame) reads its data from <prefix>/share/busgame; empty when
+// this binary is not installed that way (a build tree's, which reads the source tree's content).
+std::string InstalledDataDir() {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const std::filesystem::path data = self.parent_path().parent_path() / BUSGAME_INSTALL_DATA_DIR;
+  return std::filesystem::is_directory(data / "content", ec) ? data.string() : std::string();
+}
+
+}  // namespace
+
 std::string ResolveContentDir() {
   if (const char* env = std::getenv("BUSGAME_CONTENT_DIR"); env != nullptr && *env != '\0') return env;
+  if (const std::string installed = InstalledDataDir(); !installed.empty()) return installed + "/content";
   return BUSGAME_CONTENT_DIR;
+}
+
+std::string ResolveGeneratedDir() {
+  if (const char* env = std::getenv("BUSGAME_GENERATED_DIR"); env != nullptr && *env != '\0') return env;
+  if (const std::string installed = InstalledDataDir(); !installed.empty()) return installed + "/generated";
+  return BUSGAME_GENERATED_DIR;
 }
 
 }  // namespace app

@@ -43,7 +43,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv);
 
 // The data folder a run uses: --data-dir, else $BUSGAME_DATA_DIR, else the per-user default.
 std::string ResolveDataDir(const Options& options);
-// The content folder: $BUSGAME_CONTENT_DIR, else the source tree's content/.
+// The content folder: $BUSGAME_CONTENT_DIR, else the installed one, else the source tree's content/.
 std::string ResolveContentDir();
+// The build's generated clips: BUSGAME_GENERATED_DIR, else the installed ones, else the build's.
+std::string ResolveGeneratedDir();
 
 }  // namespace app

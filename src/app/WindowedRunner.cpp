@@ -202,11 +202,12 @@ void WindowedRunner::DrawFrame() {
 void WindowedRunner::PaceFrame() {
   int rate = engine_.time().targetFrameRate();  // the game may change it
   if (vsync_) {
-    // Vsync already holds the display's rate; the pacer only steps in for a lower target.
+    // Vsync already holds the display's rate; the pacer steps in for a lower target, and caps a
+    // driver that takes the swap interval without waiting.
     SDL_DisplayMode mode{};
     const int refresh = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate
                                                                                                : kAssumedRefreshRate;
-    if (rate >= refresh - 1) rate = 0;
+    rate = FramePacer::RateUnderVsync(rate, refresh);
   }
   pacer_.SetRate(rate);
   pacer_.Wait();

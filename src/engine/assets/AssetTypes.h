@@ -15,7 +15,8 @@ struct AudioClip {
   float length = 0.0f;  // seconds
   int frequency = 22050;
   int channels = 1;
-  std::vector<std::int16_t> samples;  // interleaved; empty for a placeholder
+  std::vector<std::int16_t> samples;  // interleaved; empty for a placeholder and an encoded clip
+  std::vector<std::uint8_t> encoded;  // an Ogg Vorbis file, decoded by the backend when first heard
   std::string file;                   // where it was loaded from, if anywhere
   bool placeholder = false;           // stands in for a missing or broken file (silent)
 };

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/AnimationLibrary.h"
+#include "engine/assets/OggDecoder.h"
 #include "engine/assets/WavDecoder.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/scene/SceneLoader.h"
@@ -108,22 +109,31 @@ std::shared_ptr<AudioClip> Assets::GetClip(std::string_view name) {
 }
 
 std::shared_ptr<AudioClip> Assets::LoadClip(std::string_view name) {
-  std::string path = ContentPath("audio", name, ".wav");
   const std::string what = "audio clip '" + std::string(name) + "'";
-  if (path.empty()) {
+  const std::string contentPath = ContentPath("audio", name, "");
+  if (contentPath.empty()) {
     engine_.log().Warning(what + " is not a content name; a silent placeholder plays instead");
     return PlaceholderClip(name);
   }
-  std::error_code ec;
   // The build's synthesised and spoken clips sit in the generated folder; a file in content/
-  // of the same name takes their place.
+  // of the same name takes their place. In each folder the compressed form (how the game is
+  // installed) comes before the .wav (what a content author drops in).
+  std::vector<std::string> candidates = {contentPath + ".ogg", contentPath + ".wav"};
   const std::string& generatedDir = engine_.config().generatedDir;
-  if (!std::filesystem::is_regular_file(path, ec) && !generatedDir.empty()) {
-    const std::string generated = generatedDir + "/audio/" + std::string(name) + ".wav";
-    if (std::filesystem::is_regular_file(generated, ec)) path = generated;
+  if (!generatedDir.empty()) {
+    const std::string generated = generatedDir + "/audio/" + std::string(name);
+    candidates.push_back(generated + ".ogg");
+    candidates.push_back(generated + ".wav");
   }
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    engine_.log().Warning(what + ": no file " + path +
+  std::error_code ec;
+  std::string path;
+  for (const std::string& candidate : candidates)
+    if (std::filesystem::is_regular_file(candidate, ec)) {
+      path = candidate;
+      break;
+    }
+  if (path.empty()) {
+    engine_.log().Warning(what + ": no file " + contentPath + ".ogg or .wav" +
                           (generatedDir.empty() ? "" : " nor in " + generatedDir + "/audio") +
                           "; a silent placeholder plays instead");
     return PlaceholderClip(name);
@@ -131,7 +141,9 @@ std::shared_ptr<AudioClip> Assets::LoadClip(std::string_view name) {
   std::vector<std::uint8_t> bytes;
   std::string error;
   auto clip = std::make_shared<AudioClip>();
-  const bool decoded = ReadWholeFile(path, bytes, error) && DecodeWav(bytes, *clip, error);
+  const bool ogg = path.ends_with(".ogg");
+  const bool decoded =
+      ReadWholeFile(path, bytes, error) && (ogg ? ReadOggVorbis(bytes, *clip, error) : DecodeWav(bytes, *clip, error));
   // A clip that ends before it starts would cut short whatever waits for it (a voice line).
   if (decoded && clip->length <= 0.0f) error = "it holds no samples";
   if (!error.empty()) {

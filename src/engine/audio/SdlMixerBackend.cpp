@@ -14,10 +14,15 @@ namespace engine {
 
 namespace {
 
-constexpr int kFrequency = 44100;  // Hz
+// Hz: the rate every clip of the game is made at (synthesised and spoken), so nothing is resampled
+// and a clip decoded for the device takes twice its samples (stereo), not four times.
+constexpr int kFrequency = 22050;
 constexpr int kChannels = 2;
 constexpr int kChunkFrames = 1024;  // per mixing pass: about 23 ms of latency
 constexpr int kInitialVoices = 16;
+// An encoded clip this long or longer (the music) streams through the mixer's one music stream,
+// decoded as it plays, rather than being decoded whole; when that stream is taken it is decoded.
+constexpr float kStreamSeconds = 10.0f;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -94,6 +99,7 @@ bool SdlMixerBackend::Open() {
 void SdlMixerBackend::Close() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  StopStream();
   for (auto& [key, cached] : cache_) FreeCached(cached);
   cache_.clear();
   voices_.clear();
@@ -128,7 +134,8 @@ bool SdlMixerBackend::Convert(const AudioClip& clip, std::vector<std::uint8_t>& 
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
-  if (!clip || clip->samples.empty()) return nullptr;  // a placeholder: silent, timed by the source
+  // A placeholder has neither: it is silent, timed by the source.
+  if (!clip || (clip->samples.empty() && clip->encoded.empty())) return nullptr;
   auto it = cache_.find(clip.get());
   // The same address may belong to a new clip once the old one was released.
   if (it != cache_.end() && it->second.clip.lock() == clip) return it->second.chunk;
@@ -138,6 +145,15 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
   }
   CachedClip cached;
   cached.clip = clip;
+  if (clip->samples.empty()) {
+    // An Ogg Vorbis clip: the mixer decodes it straight into the device's format.
+    cached.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
+    if (!cached.chunk) {
+      Warning("audio: cannot decode clip '" + clip->name + "' (" + Mix_GetError() + "); it plays silently");
+      return nullptr;
+    }
+    return cache_.emplace(clip.get(), std::move(cached)).first->second.chunk;
+  }
   if (!Convert(*clip, cached.bytes)) {
     Warning("audio: cannot convert clip '" + clip->name + "'; it plays silently");
     return nullptr;
@@ -166,9 +182,36 @@ int SdlMixerBackend::ChannelOf(VoiceId voice) const {
   return it == voices_.end() ? -1 : it->second;
 }
 
+bool SdlMixerBackend::PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+  if (stream_ != nullptr || !clip || !clip->samples.empty() || clip->encoded.empty() || clip->length < kStreamSeconds)
+    return false;
+  // The stream reads the clip's bytes as it plays; the clip is held until it stops.
+  stream_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(clip->encoded.data(), static_cast<int>(clip->encoded.size())), 1);
+  if (stream_ == nullptr) return false;
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(stream_, loop ? -1 : 1) != 0) {
+    StopStream();
+    return false;
+  }
+  streamClip_ = clip;
+  return true;
+}
+
+void SdlMixerBackend::StopStream() {
+  if (stream_ == nullptr) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stream_);
+  stream_ = nullptr;
+  streamClip_.reset();
+}
+
 void SdlMixerBackend::Play(VoiceId voice, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
   if (!open_) return;
   Stop(voice);
+  if (PlayStream(clip, volume, loop)) {
+    voices_[voice] = kStreamChannel;
+    return;
+  }
   int channel = -1;
   if (Mix_Chunk* chunk = ChunkFor(clip)) {
     channel = FreeChannel();
@@ -186,6 +229,7 @@ void SdlMixerBackend::Play(VoiceId voice, const std::shared_ptr<AudioClip>& clip
 void SdlMixerBackend::Stop(VoiceId voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
+  if (it->second == kStreamChannel) StopStream();
   if (it->second >= 0) {
     Mix_HaltChannel(it->second);
     channelUsed_[static_cast<size_t>(it->second)] = false;
@@ -195,14 +239,17 @@ void SdlMixerBackend::Stop(VoiceId voice) {
 
 void SdlMixerBackend::Pause(VoiceId voice) {
   if (int channel = ChannelOf(voice); open_ && channel >= 0) Mix_Pause(channel);
+  if (open_ && ChannelOf(voice) == kStreamChannel) Mix_PauseMusic();
 }
 
 void SdlMixerBackend::Resume(VoiceId voice) {
   if (int channel = ChannelOf(voice); open_ && channel >= 0) Mix_Resume(channel);
+  if (open_ && ChannelOf(voice) == kStreamChannel) Mix_ResumeMusic();
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
   if (int channel = ChannelOf(voice); open_ && channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (open_ && ChannelOf(voice) == kStreamChannel) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void SdlMixerBackend::Update() {

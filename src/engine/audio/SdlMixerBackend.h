@@ -13,6 +13,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -27,7 +28,7 @@ class SdlMixerBackend : public AudioBackend {
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  // Opens the mixer at 44100 Hz, stereo, 16-bit. When no driver was chosen (SDL_AUDIODRIVER) and
+  // Opens the mixer at 22050 Hz, stereo, 16-bit. When no driver was chosen (SDL_AUDIODRIVER) and
   // the default device fails, it retries on the silent "dummy" driver. Calling it again is harmless.
   bool Open() override;
   // Halts every voice, frees the converted clips and closes the device.
@@ -47,9 +48,12 @@ class SdlMixerBackend : public AudioBackend {
   int frequency() const { return frequency_; }  // Hz of the mixed output
   int channels() const { return channels_; }    // of the mixed output
   size_t voiceCount() const { return voices_.size(); }
+  // Whether a voice plays on the music stream (a long encoded clip, decoded as it plays).
+  bool streaming() const { return stream_ != nullptr; }
 
  private:
-  // A clip converted to the device's format. The chunk points into `bytes`.
+  // A clip converted to the device's format. The chunk points into `bytes`, or owns its samples
+  // when the mixer decoded an encoded clip itself.
   struct CachedClip {
     std::weak_ptr<AudioClip> clip;
     std::vector<std::uint8_t> bytes;
@@ -63,7 +67,12 @@ class SdlMixerBackend : public AudioBackend {
   bool Convert(const AudioClip& clip, std::vector<std::uint8_t>& out) const;
   void FreeCached(CachedClip& cached);
   int FreeChannel();
-  // The voice's mixer channel, or -1 (unknown voice, or a clip without samples).
+  // Plays a long encoded clip on the music stream; false (nothing started) when it is not one or
+  // the stream is taken.
+  bool PlayStream(const std::shared_ptr<AudioClip>& clip, float volume, bool loop);
+  void StopStream();
+  // The voice's mixer channel, kStreamChannel for the music stream, or -1 (unknown voice, or a
+  // clip without samples).
   int ChannelOf(VoiceId voice) const;
 
   Log* log_ = nullptr;
@@ -74,7 +83,11 @@ class SdlMixerBackend : public AudioBackend {
   std::uint16_t format_ = 0;
   std::map<const AudioClip*, CachedClip> cache_;
   std::map<VoiceId, int> voices_;  // voice -> mixer channel, -1 when it plays nothing
-  std::vector<bool> channelUsed_;  // by a live voice; a channel is only reused once its voice stopped
+  std::vector<bool> channelUsed_;
+  static constexpr int kStreamChannel = -2;
+  Mix_Music* stream_ = nullptr;  // the voice on the music stream, if any
+  std::shared_ptr<AudioClip>
+      streamClip_;  // whose bytes it reads  // by a live voice; a channel is only reused once its voice stopped
 };
 
 }  // namespace engine

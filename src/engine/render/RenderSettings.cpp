@@ -8,9 +8,10 @@ namespace engine {
 namespace {
 
 // Low gives up sun shadows (a second pass over the world) and most of the distance, where a weak
-// machine spends its time; medium keeps shadows at half the detail.
-constexpr int kMediumShadowMap = 1024;
-constexpr int kHighShadowMap = 2048;
+// machine spends its time; medium keeps shadows at half the detail. The map covers the 80 m the
+// shadows reach (GlScenePass), so 1024 texels give about 15 cm each.
+constexpr int kMediumShadowMap = 512;
+constexpr int kHighShadowMap = 1024;
 constexpr float kLowDrawDistance = 220.0f;
 constexpr float kMediumDrawDistance = 400.0f;
 

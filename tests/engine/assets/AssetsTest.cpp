@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/WavBytes.h"
 #include "engine/platform/Log.h"
+#include "support/OggFiles.h"
 #include "support/TestEngine.h"
 
 using namespace engine;
@@ -92,6 +93,40 @@ TEST(Assets, AGeneratedClipIsFoundUnlessContentHasOneOfTheSameName) {
   WriteFile(f.content / "audio" / "bell.wav", testing_support::MakeWav({1, 1, 1000, 16, 2000, false}));
   EXPECT_FLOAT_EQ(f.e->assets().GetClip("horn")->length, 0.5f);
   EXPECT_FLOAT_EQ(f.e->assets().GetClip("bell")->length, 2.0f);
+  EXPECT_EQ(f.Warnings("audio clip"), 0);
+}
+
+TEST(Assets, InEachFolderTheOggClipComesBeforeTheWavAndStaysEncoded) {
+  if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
+  // Each file's length names it: 0.5 s content .ogg, 1 s content .wav, 1.5 s generated .ogg,
+  // 2 s generated .wav.
+  struct Case {
+    const char* name;
+    bool contentOgg, contentWav, generatedOgg, generatedWav;
+    float length;
+    bool encoded;
+  };
+  const Case cases[] = {
+      {"content ogg and wav", true, true, true, true, 0.5f, true},
+      {"content wav, generated ogg", false, true, true, true, 1.0f, false},
+      {"generated ogg and wav", false, false, true, true, 1.5f, true},
+      {"generated wav only", false, false, false, true, 2.0f, false},
+  };
+  const auto wav = [](std::uint32_t frames) { return testing_support::MakeWav({1, 1, 8000, 16, frames, false}); };
+  ContentFixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string clip = std::string("clip_") + std::to_string(&c - cases);
+    if (c.contentOgg) WriteFile(f.content / "audio" / (clip + ".ogg"), testing_support::EncodeOgg(wav(4000)));
+    if (c.contentWav) WriteFile(f.content / "audio" / (clip + ".wav"), wav(8000));
+    if (c.generatedOgg) WriteFile(f.generated / "audio" / (clip + ".ogg"), testing_support::EncodeOgg(wav(12000)));
+    if (c.generatedWav) WriteFile(f.generated / "audio" / (clip + ".wav"), wav(16000));
+    const auto loaded = f.e->assets().GetClip(clip);
+    EXPECT_FALSE(loaded->placeholder);
+    EXPECT_FLOAT_EQ(loaded->length, c.length);
+    EXPECT_EQ(!loaded->encoded.empty(), c.encoded);
+    EXPECT_EQ(loaded->samples.empty(), c.encoded) << "a .wav is decoded at once, an .ogg when heard";
+  }
   EXPECT_EQ(f.Warnings("audio clip"), 0);
 }
 

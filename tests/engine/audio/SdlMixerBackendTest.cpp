@@ -16,12 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/OggDecoder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "support/OggFiles.h"
 #include "support/TestEngine.h"
+#include "synth/dsp/WavWriter.h"
 
 using namespace engine;
 
@@ -63,6 +66,20 @@ std::shared_ptr<AudioClip> Sine(float seconds) {
   for (int i = 0; i < frames; ++i)
     clip->samples.push_back(
         static_cast<std::int16_t>(16384.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / clip->frequency)));
+  return clip;
+}
+
+// The test's sine as a .wav file, encoded the way the build encodes the game's clips; null when
+// the build found no encoder.
+std::shared_ptr<AudioClip> EncodedSine(float seconds) {
+  const std::shared_ptr<AudioClip> sine = Sine(seconds);
+  synth::Signal signal;
+  for (std::int16_t sample : sine->samples) signal.push_back(static_cast<float>(sample) / 32768.0f);
+  auto clip = std::make_shared<AudioClip>();
+  std::string error;
+  if (!ReadOggVorbis(testing_support::EncodeOgg(synth::EncodeWav(signal, sine->frequency)), *clip, error))
+    return nullptr;
+  clip->name = "encoded sine";
   return clip;
 }
 
@@ -186,6 +203,61 @@ TEST(SdlMixerBackend, PlaysAClipToTheDeviceOnlyWhenItHasSamplesAndVolume) {
     const double sounded = static_cast<double>(last.base() - first) / rate;
     EXPECT_NEAR(sounded, 0.5, 0.02) << "a clip at another rate must be resampled, not played faster";
   }
+}
+
+TEST(SdlMixerBackend, AnOggVorbisClipIsDecodedByTheMixerAndHeardForItsLength) {
+  if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
+  const std::shared_ptr<AudioClip> clip = EncodedSine(0.5f);
+  ASSERT_NE(clip, nullptr);
+  MixerFixture f;
+  ASSERT_EQ(f.backend->driver(), "disk");
+  f.source->clip = clip;
+  f.source->Play();
+  f.Let(0.7);
+  const int rate = f.backend->frequency();
+  f.backend->Close();
+  std::vector<std::int16_t> left;
+  const std::vector<std::int16_t> samples = f.out.Samples();
+  for (size_t i = 0; i + 1 < samples.size(); i += 2) left.push_back(samples[i]);
+  EXPECT_GT(Peak(left), kLoud);
+  const auto first = std::find_if(left.begin(), left.end(), [](std::int16_t s) { return s != 0; });
+  const auto last = std::find_if(left.rbegin(), left.rend(), [](std::int16_t s) { return s != 0; });
+  EXPECT_NEAR(static_cast<double>(last.base() - first) / rate, 0.5, 0.02);
+}
+
+TEST(SdlMixerBackend, ALongEncodedClipStreamsAndFollowsPauseVolumeAndStopWhileASecondOneStillPlays) {
+  if (!testing_support::HaveOggEncoder()) GTEST_SKIP() << "the build found no oggenc";
+  const std::shared_ptr<AudioClip> music = EncodedSine(10.5f);
+  ASSERT_NE(music, nullptr);
+  MixerFixture f;
+  ASSERT_EQ(f.backend->driver(), "disk");
+  f.source->clip = music;
+  f.source->loop = true;
+  f.source->Play();
+  EXPECT_TRUE(f.backend->streaming());
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "streamed";
+  f.source->Pause();
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "paused";
+  f.source->UnPause();
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "resumed";
+  f.source->volume = 0.0f;
+  f.e->RunFrames(1, 0.001f);
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "at volume 0";
+  // The stream is taken: a second long clip is decoded whole and heard all the same.
+  AudioSource& second = f.e->world().CreateObject("Second").AddComponent<AudioSource>();
+  second.playOnAwake = false;
+  second.clip = music;
+  second.Play();
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "the second voice";
+  EXPECT_EQ(f.backend->voiceCount(), 2u);
+  second.Stop();
+  f.source->volume = 1.0f;
+  f.e->RunFrames(1, 0.001f);
+  EXPECT_GT(f.PeakOfNext(0.2), kLoud) << "the stream again at full volume";
+  f.source->Stop();
+  EXPECT_EQ(f.PeakOfNext(0.2), 0) << "stopped";
+  EXPECT_EQ(f.backend->voiceCount(), 0u);
+  EXPECT_FALSE(f.backend->streaming());
 }
 
 TEST(SdlMixerBackend, LoopingVoiceFollowsPauseVolumeAndStop) {

@@ -27,7 +27,9 @@ namespace engine::gl {
 
 namespace {
 
-constexpr float kShadowDistance = 150.0f;         // metres from the camera that sun shadows reach
+// Metres from the camera that sun shadows reach. Beyond about 80 m a shadow is a few pixels at
+// 720 lines, and a nearer reach gives the same detail from a quarter of the map.
+constexpr float kShadowDistance = 80.0f;
 constexpr float kShadowFade = 15.0f;              // metres over which they fade out before that
 constexpr float kShadowLength = 60.0f;            // metres: the longest shadow looked for from outside the view
 constexpr std::uint64_t kKeepUnusedFrames = 300;  // GPU copies outlive their last draw by this

@@ -108,13 +108,12 @@ float Shadow(float distanceToCamera) {
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
 #ifdef SOFT_SHADOWS
-  // Four bilinear comparisons, each already a 2x2 filter: a soft 4x4 footprint.
-  vec2 t = vec2(uShadowTexel.x);
-  float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.9, -0.4) * t, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.4, -0.9) * t, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(0.9, 0.4) * t, p.z));
-  lit += texture(uShadowMap, vec3(p.xy + vec2(-0.4, 0.9) * t, p.z));
-  lit *= 0.25;
+  // Two bilinear comparisons, each already a 2x2 filter, half a texel either side: a 3x3
+  // footprint. Every lookup is most of a software rasteriser's cost of a shadowed pixel.
+  vec2 t = vec2(uShadowTexel.x * 0.5);
+  float lit = texture(uShadowMap, vec3(p.xy - t, p.z));
+  lit += texture(uShadowMap, vec3(p.xy + t, p.z));
+  lit *= 0.5;
 #else
   float lit = texture(uShadowMap, p);
 #endif

@@ -24,7 +24,7 @@ struct GlShadowView {
 
 class GlShadowMap {
  public:
-  static constexpr int kDefaultSize = 2048;
+  static constexpr int kDefaultSize = 1024;
   static constexpr float kCasterReach = 120.0f;  // metres towards the sun that casters are still caught
 
   GlShadowMap() = default;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr int kAtlasSize = 2048;           // texels a side: a few screens of glyphs at several sizes
+constexpr int kAtlasSize = 1024;           // texels a side: a screen or two of glyphs at several sizes
 constexpr float kDefaultFontSize = 14.0f;  // pixels, for a text item that names none
 constexpr int kMaxFontSize = 512;          // pixels
 
@@ -84,7 +84,8 @@ struct GlUiPass::State {
 
   bool DrawImage(const UiDrawItem& item, float scale);
   bool DrawText(const UiDrawItem& item, float scale);
-  // The glyph in the atlas; clears the atlas (after drawing what uses it) when it is full.
+  // The glyph in the atlas; clears the atlas when it is full, after drawing what uses it (the
+  // batch, and the glyph vertices of the text being laid out in `vertices`).
   const Glyph* PlaceGlyph(bool bold, int pixelSize, char32_t codepoint);
 };
 
@@ -123,7 +124,11 @@ bool GlUiPass::State::DrawImage(const UiDrawItem& item, float scale) {
 const Glyph* GlUiPass::State::PlaceGlyph(bool bold, int pixelSize, char32_t codepoint) {
   const Glyph* glyph = nullptr;
   if (fonts.Place(bold, pixelSize, codepoint, atlas, glyph)) return glyph;
-  batch.Flush();  // what is queued still reads the old places
+  // What is queued still reads the old places: the glyphs of this text laid out so far, then
+  // everything before it, are drawn before the atlas is cleared.
+  batch.Add(vertices.data(), vertices.size(), 0);
+  vertices.clear();
+  batch.Flush();
   atlas.Clear();
   return fonts.Place(bold, pixelSize, codepoint, atlas, glyph) ? glyph : nullptr;
 }

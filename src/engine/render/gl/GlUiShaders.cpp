@@ -39,9 +39,10 @@ float RoundedBoxDistance(vec2 p, vec2 halfSize, float radius) {
 
 void main() {
   vec4 color = vec4(v_color.rgb * v_color.a, v_color.a);
-  // Both are sampled so the lookups stay in uniform control flow.
-  vec4 texel = texture(u_image, v_uv);
-  float coverage = texture(u_glyphs, v_uv).r;
+  // Both are sampled so the lookups stay in uniform control flow. Neither texture has mipmaps:
+  // level 0 is what texture() would pick, without working out a level for every pixel.
+  vec4 texel = textureLod(u_image, v_uv, 0.0);
+  float coverage = textureLod(u_glyphs, v_uv, 0.0).r;
   float kind = v_shape.w;
   if (kind > 1.5) {
     color *= coverage;
