@@ -1,6 +1,7 @@
-// The ActivityYard's manual wash bay: its entrance parks the bus and arms the wash button; while
-// the button is held the gantry goes along the bus taking the dirt off and comes back polishing
-// it, releasing the button freezes it, and the bus is let go when the gantry is home.
+// The ActivityYard's manual wash bay: its entrance (an activity stop flagged as a bus wash) parks
+// the bus and hands the bay to the wash button; while the button is held the gantry goes along the
+// bus taking the dirt off and comes back polishing it, releasing the button freezes it, and the
+// bus is let go when the gantry is home.
 
 #include <string>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/ObjectivePanel.h"
+#include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ActivityYardScene.h"
-#include "game/world/activities/WashBayEntrance.h"
 #include "game/world/activities/WashStation.h"
 #include "game/world/activities/WashSystem.h"
 
@@ -25,7 +26,7 @@ class WashBay : public activity_test::ActivityYard {
   void Enter() {
     Vehicle()->engineRunning = true;
     Vehicle()->canControl = true;
-    Get<game::WashBayEntrance>("WashBay/Entrance").OnTriggerEnter(BusCollider());
+    Get<game::ActivityStop>("WashBay/Entrance").OnTriggerEnter(BusCollider());
     Get<game::ObjectivePanel>("Canvas/ObjectivePanel").StartLevel();
   }
   // Holds the wash button for `seconds` of game time, then lets go.
