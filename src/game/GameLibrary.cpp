@@ -22,6 +22,7 @@
 #include "game/modes/RegisterModesComponents.h"
 #include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
+#include "game/world/activities/WashGateAnimation.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
@@ -58,6 +59,7 @@ void StartGame(engine::Engine& engine) {
   art::RegisterFaceSprites(engine.assets());
   TyreChangeAnimations::AddTo(engine.assets().animations());
   OrderBurstAnimation::AddTo(engine.assets().animations());
+  WashGateAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());

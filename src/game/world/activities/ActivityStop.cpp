@@ -60,7 +60,10 @@ void ActivityStop::StopTheBus() {
     body->SetAngularVelocity(glm::vec3(0.0f));
     body->isKinematic = true;
   }
+  // The engine goes off with the driver's controls, as the engine button does; the refill's end
+  // and the wash's end give both back.
   vehicle->engineRunning = false;
+  vehicle->canControl = false;
 }
 
 void ActivityStop::Register(engine::Registry& registry) {

@@ -19,7 +19,6 @@
 #include "game/world/activities/TireBlast.h"
 #include "game/world/activities/TireFlatArea.h"
 #include "game/world/activities/VehcileInspectionCheckList.h"
-#include "game/world/activities/WashBayEntrance.h"
 #include "game/world/activities/WashStation.h"
 #include "game/world/activities/WashSystem.h"
 
@@ -47,7 +46,6 @@ void RegisterActivitiesComponents(engine::Registry& registry) {
   ActiveFuelStation::Register(registry);
   WashStation::Register(registry);
   WashSystem::Register(registry);
-  WashBayEntrance::Register(registry);
   ActiveCarWash::Register(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/activities/WashSystem.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Image.h"
 #include "game/world/activities/WashStation.h"
@@ -25,6 +26,10 @@ void WashSystem::Up() {
   if (Station && Station->WashingParticle) Station->WashingParticle->SetActive(false);
   down = false;
   if (Station && Station->washingSound) Station->washingSound->Pause();
+}
+
+void WashSystem::SetStation(engine::GameObject* station) {
+  Station = station != nullptr ? station->GetComponent<WashStation>() : nullptr;
 }
 
 void WashSystem::Register(engine::Registry& registry) {

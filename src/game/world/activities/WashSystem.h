@@ -1,9 +1,11 @@
 #pragma once
 // The wash button of a manual wash bay, on the level controller's object: while it is held the
 // filler grows (full after 40 s) and the bay in use washes one frame each frame; the spray and the
-// washing noise run only while it is held.
+// washing noise run only while it is held. The wash-bay stop that parks the bus hands it the bay
+// (WashBayStation).
 
 #include "engine/core/Component.h"
+#include "game/world/activities/WashBayStation.h"
 
 namespace engine {
 class Image;
@@ -14,7 +16,7 @@ namespace game {
 
 class WashStation;
 
-class WashSystem : public engine::Component {
+class WashSystem : public engine::Component, public WashBayStation {
  public:
   static constexpr float kFillPerSecond = 0.025f;
 
@@ -28,6 +30,9 @@ class WashSystem : public engine::Component {
   // The button is pressed / released.
   void Wash();
   void Up();
+
+  // The bay's object becomes `Station`; an object without a WashStation leaves no bay to wash.
+  void SetStation(engine::GameObject* station) override;
 
   static void Register(engine::Registry& registry);
 };

@@ -1,16 +1,19 @@
 // The fuel station of the ActivityYard: the panel's amount, price and colour, payment by coins,
 // by the advert and the fixed full tank, the refill that holds the bus a fixed step a frame and
-// lets it go just above a full tank, and the activity it reports only inside an activity area.
+// lets it go just above a full tank, the activity it reports only inside an activity area, and the
+// same panel opened by a fuel stop on the road.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/admanager.h"
+#include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ActivityYardScene.h"
 #include "game/world/activities/FuelStationSystem.h"
 
@@ -233,4 +236,43 @@ TEST_F(FuelStation, TheAdvertButtonAsksForRewardSixAndItsRewardRefillsWithoutCoi
   ASSERT_TRUE(RunRefillOut());
   EXPECT_EQ(SavedCoins(), 0);
   EXPECT_GT(Vehicle()->fuelTank, 100.0f);
+}
+
+TEST_F(FuelStation, AFuelStopOnTheRoadOpensTheSamePanelWhosePurchaseRefillsAndLetsTheBusGo) {
+  // A stop flagged as a fuel area, as a level places one on its road; the bus drives in at speed.
+  engine::GameObject& stopObject = te->world().CreateObject("FuelStop");
+  stopObject.AddComponent<engine::BoxCollider>().isTrigger = true;
+  auto& stop = stopObject.AddComponent<game::ActivityStop>();
+  stop.FuelArea = true;
+  SetCoins(1000);
+  Vehicle()->fuelTank = 30.0f;
+  Vehicle()->engineRunning = true;
+  Vehicle()->canControl = true;
+  Body().SetVelocity({0, 0, 8});
+  ASSERT_FALSE(Shown("Canvas/FuelStationPanel"));
+  stop.OnTriggerEnter(BusCollider());
+
+  EXPECT_TRUE(Shown("Canvas/FuelStationPanel"));
+  EXPECT_FALSE(Shown("Canvas/GameplayPanel"));
+  EXPECT_FALSE(Shown("Canvas/WheelInput"));
+  EXPECT_TRUE(Body().isKinematic);
+  EXPECT_EQ(Body().velocity(), glm::vec3(0.0f));
+  EXPECT_FALSE(Vehicle()->engineRunning);
+  EXPECT_FALSE(stopObject.activeSelf()) << "the stop fires once";
+  EXPECT_NEAR(System().requiredFuel(), 70.0f, 1e-4f) << "the panel works out the missing fuel as it opens";
+
+  FuelSlider().SetValue(0.5f);
+  te.Frames(1);
+  EXPECT_NEAR(System().price, 140.0f, 1e-3f) << "35 litres at 4 coins";
+  System().BuyFuelWithCoin();
+  EXPECT_FALSE(Shown("Canvas/FuelStationPanel"));
+  ASSERT_TRUE(RunRefillOut());
+  EXPECT_EQ(SavedCoins(), 860);
+  EXPECT_GT(Vehicle()->fuelTank, 100.0f);
+  EXPECT_EQ(Objective(), "FUEL HAS REFILED NOW YOU CAN MOVE AHEAD");
+  EXPECT_FALSE(Body().isKinematic);
+  EXPECT_TRUE(Vehicle()->engineRunning);
+  EXPECT_TRUE(Vehicle()->canControl);
+  EXPECT_TRUE(Shown("Canvas/GameplayPanel"));
+  EXPECT_TRUE(Shown("Canvas/WheelInput"));
 }

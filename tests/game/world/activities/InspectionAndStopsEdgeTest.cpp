@@ -1,5 +1,6 @@
 // The pre-departure inspection, the activity areas, the activity stops and the arrival triggers on
-// a small roadside scene: which flags win, which stops never react, how long a checklist of n items
+// a small roadside scene: which flags win and what each stop opens (the fuel panel, or the bay
+// handed to the level's wash button), which stops never react, how long a checklist of n items
 // takes, and what an arrival trigger does at an intermediate stop, at the last stop and for a car.
 
 #include <string>
@@ -12,17 +13,20 @@
 #include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/RoadsideTestScene.h"
 #include "game/world/activities/VehcileInspectionCheckList.h"
+#include "game/world/activities/WashStation.h"
+#include "game/world/activities/WashSystem.h"
 
 using activity_test::RoadsideWorld;
 using game::RoadsideFlag;
 using game::RoadsideScreen;
 
-TEST(ActivityStop, TheFirstMatchingFlagDecidesAndOnlyAStopThatReactedGoes) {
+TEST(ActivityStop, TheFirstMatchingFlagDecidesWhatOpensAndOnlyAStopThatReactedGoes) {
   enum class Reacts { Fuel, Wash, Never };
   struct Case {
     const char* name;
     bool fuel, police, rest, wash, player;
     Reacts reacts;
+    bool washLogic = true;  // the level has the wash button's logic (WashSystem)
   };
   const Case cases[] = {
       {"a fuel stop", true, false, false, false, true, Reacts::Fuel},
@@ -32,6 +36,7 @@ TEST(ActivityStop, TheFirstMatchingFlagDecidesAndOnlyAStopThatReactedGoes) {
       {"a rest area", false, false, true, false, true, Reacts::Never},
       {"no flag", false, false, false, false, true, Reacts::Never},
       {"a car at a fuel stop", true, false, false, false, false, Reacts::Never},
+      {"a wash bay in a level without wash logic", false, false, false, true, true, Reacts::Wash, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -46,6 +51,9 @@ TEST(ActivityStop, TheFirstMatchingFlagDecidesAndOnlyAStopThatReactedGoes) {
     stop.BusWash = c.wash;
     stop.pos = &s.Make("WashPose");
     stop.pos->transform().SetPosition({12, 0, -4});
+    auto& bay = s.Make("Bay").AddComponent<game::WashStation>();
+    stop.station = &bay.gameObject();
+    game::WashSystem* button = c.washLogic ? &s.level->gameObject().AddComponent<game::WashSystem>() : nullptr;
     s.body->SetVelocity({0, 0, 8});
     engine::BoxCollider& car = s.Car();
     // Driven through twice; a deactivated stop gets no more trigger calls from the physics.
@@ -71,6 +79,18 @@ TEST(ActivityStop, TheFirstMatchingFlagDecidesAndOnlyAStopThatReactedGoes) {
     }
     EXPECT_EQ(s.level->TimesShown(RoadsideScreen::GameplayPanel), 0);
     if (reacted) EXPECT_FALSE(s.level->Shown(RoadsideScreen::WheelInput));
+    EXPECT_EQ(s.vehicle->canControl, !reacted) << "the engine goes off with the driver's controls";
+    if (button == nullptr) continue;
+    EXPECT_EQ(button->Station.Get(), c.reacts == Reacts::Wash ? &bay : nullptr) << "only a wash bay hands over its bay";
+    // The player holds the wash button a second: only a bay handed over moves its gantry.
+    button->Wash();
+    s.RunFor(1.0);
+    button->Up();
+    if (c.reacts == Reacts::Wash) {
+      EXPECT_NEAR(bay.currentValue, game::WashStation::kTravelPerSecond, 0.01f);
+    } else {
+      EXPECT_EQ(bay.currentValue, 0.0f);
+    }
   }
 }
 

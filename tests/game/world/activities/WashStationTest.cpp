@@ -1,17 +1,21 @@
-// The ActivityYard's manual wash bay: its entrance parks the bus and arms the wash button; while
-// the button is held the gantry goes along the bus taking the dirt off and comes back polishing
-// it, releasing the button freezes it, and the bus is let go when the gantry is home.
+// The ActivityYard's manual wash bay: its entrance (an activity stop flagged as a bus wash) parks
+// the bus and hands the bay to the wash button; while the button is held the gantry goes along the
+// bus taking the dirt off and comes back polishing it, releasing the button freezes it, and the
+// bus is let go when the gantry is home. The bay's gate rises as the bus comes up to it.
 
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/core/SoundManager.h"
 #include "game/level/ObjectivePanel.h"
+#include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ActivityYardScene.h"
-#include "game/world/activities/WashBayEntrance.h"
 #include "game/world/activities/WashStation.h"
 #include "game/world/activities/WashSystem.h"
+#include "game/world/props/AnimatorActivator.h"
 
 using game::WashStation;
 
@@ -25,7 +29,7 @@ class WashBay : public activity_test::ActivityYard {
   void Enter() {
     Vehicle()->engineRunning = true;
     Vehicle()->canControl = true;
-    Get<game::WashBayEntrance>("WashBay/Entrance").OnTriggerEnter(BusCollider());
+    Get<game::ActivityStop>("WashBay/Entrance").OnTriggerEnter(BusCollider());
     Get<game::ObjectivePanel>("Canvas/ObjectivePanel").StartLevel();
   }
   // Holds the wash button for `seconds` of game time, then lets go.
@@ -126,4 +130,35 @@ TEST_F(WashBay, AnOutwardPassThatStartsAtTheFarEndTurnsBackAtOnceWithoutTouching
     EXPECT_FLOAT_EQ(Bay().dirtAmount, 0.4f) << c.start;
     EXPECT_FLOAT_EQ(Paint().GetFloat("_DirtAmount"), 0.4f) << c.start;
   }
+}
+
+TEST_F(WashBay, TheGateStaysDownForACarAndRisesWithADoorSoundAsTheBusComesUp) {
+  auto& zone = Get<game::AnimatorActivator>("WashBay/GateZone");
+  const auto boom = [&] { return At("WashBay/Gate/Boom")->transform().localEulerAngles().z; };
+  // The gate's own emitters: the door sound the animation's event asks for.
+  const auto sounding = [&] {
+    int count = 0;
+    for (auto* source : te->world().FindObjectsOfType<engine::AudioSource>())
+      if (source->gameObject().name() == "Sounds(Clone)" && source->clip == game::SoundManager::Instance->OpenDoor &&
+          source->gameObject().activeInHierarchy())
+        ++count;
+    return count;
+  };
+  engine::GameObject& car = te->world().CreateObject("Car");
+  car.SetTag("Traffic");
+  zone.OnTriggerEnter(car.AddComponent<engine::BoxCollider>());
+  RunFor(1.0);
+  EXPECT_FALSE(Get<engine::Animator>("WashBay/Gate").enabled());
+  EXPECT_NEAR(boom(), 0.0f, 0.01f) << "down across the lane";
+  const int before = sounding();
+
+  zone.OnTriggerEnter(BusCollider());
+  EXPECT_TRUE(Get<engine::Animator>("WashBay/Gate").enabled());
+  RunFor(0.2);
+  EXPECT_EQ(sounding(), before + 1) << "the gate's sound, once";
+  EXPECT_GT(boom(), 1.0f);
+  EXPECT_LT(boom(), 80.0f) << "still rising";
+  RunFor(1.5);
+  EXPECT_NEAR(boom(), 82.0f, 0.5f) << "up, and it stays up";
+  EXPECT_EQ(sounding(), before + 1);
 }
