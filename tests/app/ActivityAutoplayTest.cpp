@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/AppRunOutput.h"
 #include "app/Options.h"
 #include "support/TestEngine.h"
 
@@ -26,24 +27,8 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-struct PlayRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-PlayRun Autoplay(const std::string& name, const std::string& dataDir) {
-  app::Options options;
-  options.headless = true;
-  options.autoplay = name;
-  options.seed = 1;
-  options.dataDir = dataDir;
-  options.logLevel = engine::LogLevel::Off;
-  std::ostringstream out, err;
-  PlayRun run;
-  run.exitCode = app::RunApp(options, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
+app_test::RunOutput Autoplay(const std::string& name, const std::string& dataDir) {
+  return app_test::RunIn(app_test::AutoplayOptions(name, 1), dataDir);
 }
 
 int SavedCoins(const std::string& dataDir) {
@@ -60,7 +45,7 @@ int Number(const std::string& text, const std::string& pattern) {
 
 TEST(ActivityAutoplay, FuelThenWashInOneSessionPayTheFuelOnceAndRepeatExactly) {
   testing_support::TempFolder data;
-  const PlayRun fuel = Autoplay("fuel", data.path());
+  const app_test::RunOutput fuel = Autoplay("fuel", data.path());
   ASSERT_EQ(fuel.exitCode, 0) << fuel.out << fuel.err;
   const int before = Number(fuel.out, R"(level start: ActivityYard, bus \w+, coins (\d+))");
   const int paid = Number(fuel.out, R"(paid (\d+) coins with coins)");
@@ -71,7 +56,7 @@ TEST(ActivityAutoplay, FuelThenWashInOneSessionPayTheFuelOnceAndRepeatExactly) {
                            "\"FUEL HAS REFILED NOW YOU CAN MOVE AHEAD\"", "] driving on at ", "autoplay fuel: passed"})
     EXPECT_NE(fuel.out.find(line), std::string::npos) << line << "\n" << fuel.out;
 
-  const PlayRun wash = Autoplay("wash", data.path());
+  const app_test::RunOutput wash = Autoplay("wash", data.path());
   ASSERT_EQ(wash.exitCode, 0) << wash.out << wash.err;
   EXPECT_EQ(Number(wash.out, R"(main menu: coins (\d+))"), before - paid) << "the same player, one session later";
   EXPECT_EQ(SavedCoins(data.path()), before - paid) << "washing is free";
@@ -82,7 +67,7 @@ TEST(ActivityAutoplay, FuelThenWashInOneSessionPayTheFuelOnceAndRepeatExactly) {
 
   // A second player's first session gives the very same fuel timeline.
   testing_support::TempFolder again;
-  const PlayRun repeat = Autoplay("fuel", again.path());
+  const app_test::RunOutput repeat = Autoplay("fuel", again.path());
   ASSERT_EQ(repeat.exitCode, 0) << repeat.out;
   EXPECT_EQ(repeat.out, fuel.out);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Runs the whole app as `busgame` would, in a fresh data folder with the log off, and keeps what
-// it printed.
+// Runs the whole app as `busgame` would, with the log off, and keeps what it printed: in a fresh
+// data folder (RunWith) or in a given one (RunIn, for runs that share a save), and the autoplays.
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -17,9 +18,8 @@ struct RunOutput {
   std::string err;
 };
 
-inline RunOutput RunWith(app::Options options) {
-  testing_support::TempFolder data;
-  options.dataDir = data.path();
+inline RunOutput RunIn(app::Options options, const std::string& dataDir) {
+  options.dataDir = dataDir;
   options.logLevel = engine::LogLevel::Off;
   std::ostringstream out, err;
   RunOutput result;
@@ -27,6 +27,20 @@ inline RunOutput RunWith(app::Options options) {
   result.out = out.str();
   result.err = err.str();
   return result;
+}
+
+inline RunOutput RunWith(app::Options options) {
+  testing_support::TempFolder data;
+  return RunIn(std::move(options), data.path());
+}
+
+// The headless autoplay `name` with `seed`, as `busgame --headless --autoplay NAME --seed N`.
+inline app::Options AutoplayOptions(const std::string& name, std::uint64_t seed) {
+  app::Options options;
+  options.headless = true;
+  options.autoplay = name;
+  options.seed = seed;
+  return options;
 }
 
 }  // namespace app_test

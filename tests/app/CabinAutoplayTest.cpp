@@ -8,28 +8,16 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/AppRunOutput.h"
 #include "app/Options.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-struct CabinRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-CabinRun Autoplay(const std::string& name, std::uint64_t seed) {
-  testing_support::TempFolder data;
-  app::Options options;
-  options.headless = true;
-  options.autoplay = name;
-  options.seed = seed;
-  options.dataDir = data.path();
-  options.logLevel = engine::LogLevel::Off;
-  std::ostringstream out, err;
-  CabinRun run;
-  run.exitCode = app::RunApp(options, out, err);
-  run.out = out.str() + err.str();
+// The timeline with what went to the error stream after it.
+app_test::RunOutput Autoplay(const std::string& name, std::uint64_t seed) {
+  app_test::RunOutput run = app_test::RunWith(app_test::AutoplayOptions(name, seed));
+  run.out += run.err;
   return run;
 }
 
@@ -42,7 +30,7 @@ int Count(const std::string& text, const std::string& what) {
 }  // namespace
 
 TEST(CabinAutoplay, TheWheelAutoplayUsesEveryEntryAndRepeatsItself) {
-  const CabinRun first = Autoplay("wheel", 3);
+  const app_test::RunOutput first = Autoplay("wheel", 3);
   ASSERT_EQ(first.exitCode, 0) << first.out;
   // Seven switches and the air conditioning.
   EXPECT_EQ(Count(first.out, "lamp green"), 8) << first.out;
@@ -52,7 +40,7 @@ TEST(CabinAutoplay, TheWheelAutoplayUsesEveryEntryAndRepeatsItself) {
 }
 
 TEST(CabinAutoplay, TheTalkAutoplayAnswersEveryRequestBothWays) {
-  const CabinRun run = Autoplay("talk", 5);
+  const app_test::RunOutput run = Autoplay("talk", 5);
   ASSERT_EQ(run.exitCode, 0) << run.out;
   EXPECT_EQ(Count(run.out, "(PassengerHappy)"), 5) << run.out;
   EXPECT_EQ(Count(run.out, "(PassengerSad)"), 5) << run.out;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AppRunOutput.h"
 #include "app/Options.h"
 #include "game/core/SaveData.h"
 #include "support/TestEngine.h"
@@ -42,25 +43,14 @@ std::string MissingScenes() {
   return {};
 }
 
-struct AutoplayRun {
-  int exitCode = -1;
-  std::string out, err;
+struct AutoplayRun : app_test::RunOutput {
   std::string saveFile;  // the progress file's text after the run
 };
 
 AutoplayRun Autoplay(std::uint64_t seed, const std::string& name = "career") {
   testing_support::TempFolder data;
-  app::Options options;
-  options.headless = true;
-  options.autoplay = name;
-  options.seed = seed;
-  options.dataDir = data.path();
-  options.logLevel = engine::LogLevel::Off;
-  std::ostringstream out, err;
   AutoplayRun run;
-  run.exitCode = app::RunApp(options, out, err);
-  run.out = out.str();
-  run.err = err.str();
+  static_cast<app_test::RunOutput&>(run) = app_test::RunIn(app_test::AutoplayOptions(name, seed), data.path());
   run.saveFile = ReadFile(std::filesystem::path(data.path()) / "SaveFile.json");
   return run;
 }

@@ -10,31 +10,13 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AppRunOutput.h"
 #include "app/Options.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-struct AutoplayRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-AutoplayRun Autoplay(const std::string& name) {
-  testing_support::TempFolder data;
-  app::Options options;
-  options.headless = true;
-  options.autoplay = name;
-  options.seed = 1;
-  options.dataDir = data.path();
-  options.logLevel = engine::LogLevel::Off;
-  std::ostringstream out, err;
-  AutoplayRun run;
-  run.exitCode = app::RunApp(options, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
+app_test::RunOutput Autoplay(const std::string& name) { return app_test::RunWith(app_test::AutoplayOptions(name, 1)); }
 
 }  // namespace
 
@@ -58,7 +40,7 @@ TEST(RoadsideYardAutoplay, EachActivityAndAllFourInARowReachTheirEndAndDriveOn) 
         "to the end of the yard"}},
   };
   for (const auto& c : cases) {
-    const AutoplayRun run = Autoplay(c.name);
+    const app_test::RunOutput run = Autoplay(c.name);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.out << run.err;
     size_t at = 0;
     for (const std::string& line : c.lines) {
