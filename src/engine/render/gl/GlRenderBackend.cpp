@@ -7,7 +7,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/ScreenCover.h"
+
 namespace engine::gl {
+
+namespace {
+constexpr float kDimmedShare = 0.25f;  // of the view's light left under the backdrops, or less: dimmed
+constexpr float kDimmedScale = 0.5f;   // of the width and height a dimmed view is drawn at
+}  // namespace
 
 GlRenderBackend::~GlRenderBackend() {
   if (open_) ReleaseSceneTarget();
@@ -63,12 +70,26 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
   if (frame.screenWidth > 0 && frame.screenHeight > 0) SetSurfaceSize(frame.screenWidth, frame.screenHeight);
 
   // The machine's cut (--render-scale) and the quality setting's both apply.
-  const float scale = std::clamp(renderScale_ * frame.settings.resolutionScale, 0.25f, 1.0f);
+  const float visible = ScreenCover::VisibleShare(frame.ui, width_, height_);
+  // Under a dark backdrop over the whole screen the view is a dim, blurred-looking picture: half
+  // its resolution and its shadows would not show, and they are most of its cost.
+  const bool dimmed = visible <= kDimmedShare;
+  const float scale =
+      std::clamp(renderScale_ * frame.settings.resolutionScale * (dimmed ? kDimmedScale : 1.0f), 0.25f, 1.0f);
   const bool scaled = scale < 0.999f;
-  if (scaled) {
+  if (visible <= 0.0f) {
+    // An opaque panel over the whole screen: nothing of the 3D view would show.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_.sceneWidth = stats_.sceneHeight = 0;
+  } else if (scaled) {
     PrepareSceneTarget(scale);
     glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
-    scene_.Draw(frame, sceneWidth_, sceneHeight_, stats_);
+    scene_.Draw(frame, sceneWidth_, sceneHeight_, stats_, !dimmed);
     stats_.sceneWidth = sceneWidth_;
     stats_.sceneHeight = sceneHeight_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
@@ -77,7 +98,7 @@ void GlRenderBackend::Draw(const RenderFrame& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    scene_.Draw(frame, width_, height_, stats_);
+    scene_.Draw(frame, width_, height_, stats_, !dimmed);
     stats_.sceneWidth = width_;
     stats_.sceneHeight = height_;
   }

@@ -166,6 +166,7 @@ struct GlScenePass::State {
   GLuint emptyVertexArray = 0;  // the sky makes its triangle from the vertex index
   bool ready = false;
   bool shadowsAvailable = false;
+  bool sunShadows = true;  // this frame's: false leaves them out whatever the settings say
   std::uint64_t frame = 0;
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   // Reused every frame.
@@ -257,10 +258,11 @@ void GlScenePass::State::Gather(const RenderFrame& frame) {
   }
 }
 
-void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlFrameStats& stats) {
+void GlScenePass::Draw(const RenderFrame& frame, int width, int height, GlFrameStats& stats, bool sunShadows) {
   State& s = *state_;
   if (!s.ready || width <= 0 || height <= 0) return;
   ++s.frame;
+  s.sunShadows = sunShadows;
   GLint target = 0;  // the framebuffer the backend bound for us; the shadow pass borrows another
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   if (frame.cameras.empty()) {
@@ -315,7 +317,7 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
 
   // A small view (a minimap, a mirror) is not worth a second shadow pass on a software rasteriser.
   const bool bigView = vp.width * vp.height * 5 >= width * height;
-  const bool shadows = sun.shadows && frame.settings.shadowMapSize > 0 && shadowsAvailable && bigView &&
+  const bool shadows = sun.shadows && sunShadows && frame.settings.shadowMapSize > 0 && shadowsAvailable && bigView &&
                        RenderShadows(camera, view, aspect, farPlane, sun, target, stats);
 
   glViewport(vp.x, vp.y, vp.width, vp.height);

@@ -19,8 +19,9 @@ class GlScenePass {
 
   // Compiles the shaders and makes the shared GL objects; needs a current GL ES 3.0 context.
   bool Init(std::string& error);
-  // Draws every camera of `frame` into the bound framebuffer of `width` x `height` pixels.
-  void Draw(const RenderFrame& frame, int width, int height, GlFrameStats& stats);
+  // Draws every camera of `frame` into the bound framebuffer of `width` x `height` pixels;
+  // `sunShadows` false draws it without them (a view dimmed under a backdrop would not show them).
+  void Draw(const RenderFrame& frame, int width, int height, GlFrameStats& stats, bool sunShadows = true);
 
  private:
   struct State;
