@@ -159,11 +159,29 @@ void BM_RenderStreet(benchmark::State& state) {
         for (engine::Transform* section : sections->transform().children()) section->gameObject().SetActive(true);
       sceneName += all ? ", every section on" : ", sections as the level switches them";
     }
+    // A driving level opens on its loading cover and its job board, both opaque, and the frames
+    // behind them cost little; the figure wanted is the driving screen, so the bench keeps only
+    // the driving panels of the canvas on (BUSGAME_BENCH_VIEW=as-is draws what the level shows).
+    engine::GameObject* canvas = loaded ? e.world().FindByPath("Canvas") : nullptr;
+    const bool driving = canvas != nullptr && e.world().FindByPath("Canvas/GameplayPanel") != nullptr &&
+                         !(IsSet("BUSGAME_BENCH_VIEW") && std::string(std::getenv("BUSGAME_BENCH_VIEW")) == "as-is");
+    if (driving) sceneName += ", driving screen";
+    const auto showDrivingScreen = [&] {
+      if (!driving) return;
+      for (engine::Transform* panel : canvas->transform().children()) {
+        const std::string& name = panel->gameObject().name();
+        panel->gameObject().SetActive(name == "GameplayPanel" || name == "WheelInput");
+      }
+    };
     const float step = 1.0f / 60.0f;
-    for (int i = 0; i < kWarmUpFrames; ++i) window.StepFrame(step);
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      showDrivingScreen();
+      window.StepFrame(step);
+    }
     for (auto _ : state) {
       frameMs.clear();
       for (int i = 0; i < kMeasuredFrames; ++i) {
+        showDrivingScreen();
         const auto started = Clock::now();
         window.StepFrame(step);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
