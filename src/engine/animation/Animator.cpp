@@ -43,6 +43,8 @@ bool Animator::Bind() {
 void Animator::Reset() {
   rt_.bound = controller;
   rt_.values.clear();
+  rt_.valueIndex.clear();
+  rt_.leaving.clear();
   rt_.state = -1;
   rt_.clip = nullptr;
   if (!controller) return;
@@ -50,8 +52,10 @@ void Animator::Reset() {
     float v = p.defaultValue;
     if (p.type == AnimatorParameterType::Trigger || p.type == AnimatorParameterType::Bool) v = v != 0.0f ? 1.0f : 0.0f;
     if (p.type == AnimatorParameterType::Int) v = std::round(v);
-    rt_.values[name] = Value{p.type, v};
+    rt_.valueIndex[name] = static_cast<int>(rt_.values.size());
+    rt_.values.push_back(Value{p.type, v});
   }
+  Resolve();
   const int start = controller->DefaultStateIndex();
   if (start >= 0) Enter(start, 0.0f);
 }
@@ -85,18 +89,19 @@ Animator::Value* Animator::Find(std::string_view name, AnimatorParameterType typ
     Report("controller", "it has no controller, so parameter '" + std::string(name) + "' does nothing");
     return nullptr;
   }
-  auto it = rt_.values.find(name);
-  if (it == rt_.values.end()) {
+  auto it = rt_.valueIndex.find(name);
+  if (it == rt_.valueIndex.end()) {
     Report("param:" + std::string(name), "its controller has no parameter '" + std::string(name) + "'");
     return nullptr;
   }
-  const bool boolRead = type == AnimatorParameterType::Bool && it->second.type == AnimatorParameterType::Trigger;
-  if (it->second.type != type && !boolRead) {
+  Value& value = rt_.values[static_cast<size_t>(it->second)];
+  const bool boolRead = type == AnimatorParameterType::Bool && value.type == AnimatorParameterType::Trigger;
+  if (value.type != type && !boolRead) {
     Report("type:" + std::string(name),
-           "parameter '" + std::string(name) + "' is a " + TypeName(it->second.type) + ", not a " + TypeName(type));
+           "parameter '" + std::string(name) + "' is a " + TypeName(value.type) + ", not a " + TypeName(type));
     return nullptr;
   }
-  return &it->second;
+  return &value;
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -128,7 +133,7 @@ float Animator::GetFloat(const std::string& name) {
 }
 bool Animator::HasParameter(std::string_view name) {
   Bind();
-  return rt_.values.find(name) != rt_.values.end();
+  return rt_.valueIndex.find(name) != rt_.valueIndex.end();
 }
 
 void Animator::Play(const std::string& stateName) { PlayAt(stateName, 0.0f); }
@@ -157,10 +162,41 @@ float Animator::normalizedTime() { return Bind() ? static_cast<float>(rt_.stateT
 
 float Animator::currentStateLength() { return Bind() ? StateLength() : 0.0f; }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
-  auto it = rt_.values.find(c.parameter);
-  if (it == rt_.values.end()) return false;
-  const float v = it->second.number;
+void Animator::Resolve() {
+  const AnimatorController& c = *rt_.bound;
+  rt_.resolvedStates = c.states.data();
+  rt_.resolvedStateCount = c.states.size();
+  rt_.resolvedTransitions = c.transitions.data();
+  rt_.resolvedTransitionCount = c.transitions.size();
+  auto resolve = [&](size_t index) {
+    const AnimatorTransition& t = c.transitions[index];
+    Transition resolved{index, c.FindState(t.to), {}};
+    for (const auto& cond : t.conditions) {
+      Condition r{-1, cond.mode, cond.threshold, false};
+      if (auto it = rt_.valueIndex.find(cond.parameter); it != rt_.valueIndex.end()) {
+        r.value = it->second;
+        r.trigger = rt_.values[static_cast<size_t>(it->second)].type == AnimatorParameterType::Trigger;
+      }
+      resolved.conditions.push_back(r);
+    }
+    return resolved;
+  };
+  rt_.leaving.assign(c.states.size(), {});
+  for (size_t s = 0; s < c.states.size(); ++s) {
+    const std::string& name = c.states[s].name;
+    // Any-state transitions come first; they never lead back into the state that is playing, or a
+    // bool condition would restart it every frame.
+    for (size_t i = 0; i < c.transitions.size(); ++i)
+      if (c.transitions[i].from == AnimatorTransition::kAnyState && c.transitions[i].to != name)
+        rt_.leaving[s].push_back(resolve(i));
+    for (size_t i = 0; i < c.transitions.size(); ++i)
+      if (c.transitions[i].from == name) rt_.leaving[s].push_back(resolve(i));
+  }
+}
+
+bool Animator::Holds(const Condition& c) const {
+  if (c.value < 0) return false;
+  const float v = rt_.values[static_cast<size_t>(c.value)].number;
   switch (c.mode) {
     case AnimatorConditionMode::If: return v != 0.0f;
     case AnimatorConditionMode::IfNot: return v == 0.0f;
@@ -172,9 +208,10 @@ bool Animator::Holds(const AnimatorCondition& c) const {
   return false;
 }
 
-bool Animator::CanTake(const AnimatorTransition& t) const {
+bool Animator::CanTake(const Transition& resolved) const {
+  const AnimatorTransition& t = rt_.bound->transitions[resolved.source];
   if (t.conditions.empty() && !t.hasExitTime) return false;
-  for (const auto& c : t.conditions)
+  for (const auto& c : resolved.conditions)
     if (!Holds(c)) return false;
   if (!t.hasExitTime) return true;
   const double n = rt_.stateTime / StateLength();
@@ -184,23 +221,20 @@ bool Animator::CanTake(const AnimatorTransition& t) const {
 
 void Animator::TakeTransitions() {
   const AnimatorController& c = *rt_.bound;
-  const std::string& current = c.states[static_cast<size_t>(rt_.state)].name;
-  const AnimatorTransition* taken = nullptr;
-  // Any-state transitions come first; they never lead back into the state that is playing, or a
-  // bool condition would restart it every frame.
-  for (const auto& t : c.transitions)
-    if (!taken && t.from == AnimatorTransition::kAnyState && t.to != current && CanTake(t)) taken = &t;
-  for (const auto& t : c.transitions)
-    if (!taken && t.from == current && CanTake(t)) taken = &t;
-  if (taken == nullptr) return;
-  const int target = c.FindState(taken->to);
-  if (target < 0) return;
+  if (rt_.resolvedStates != c.states.data() || rt_.resolvedStateCount != c.states.size() ||
+      rt_.resolvedTransitions != c.transitions.data() || rt_.resolvedTransitionCount != c.transitions.size())
+    Resolve();
+  const Transition* taken = nullptr;
+  for (const auto& t : rt_.leaving[static_cast<size_t>(rt_.state)])
+    if (CanTake(t)) {
+      taken = &t;
+      break;
+    }
+  if (taken == nullptr || taken->target < 0) return;
   // The triggers that let it through are used up.
   for (const auto& cond : taken->conditions)
-    if (auto it = rt_.values.find(cond.parameter);
-        it != rt_.values.end() && it->second.type == AnimatorParameterType::Trigger)
-      it->second.number = 0.0f;
-  Enter(target, 0.0f);
+    if (cond.trigger) rt_.values[static_cast<size_t>(cond.value)].number = 0.0f;
+  Enter(taken->target, 0.0f);
   Pose();
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -70,13 +71,35 @@ class Animator : public Component {
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     float number = 0.0f;  // bool and trigger: 0 or 1; int: a whole number
   };
+  // A transition condition with its parameter found: `value` indexes Runtime::values (-1: the
+  // controller has no such parameter, so it never holds).
+  struct Condition {
+    int value = -1;
+    AnimatorConditionMode mode = AnimatorConditionMode::If;
+    float threshold = 0.0f;
+    bool trigger = false;  // used up when its transition is taken
+  };
+  // A transition as the state it leaves checks it: `source` indexes the controller's transitions,
+  // `target` its states (-1: no such state, so taking it changes nothing).
+  struct Transition {
+    size_t source = 0;
+    int target = -1;
+    std::vector<Condition> conditions;
+  };
   // The running machine, bound to `bound`. A copy of the component (Instantiate) starts afresh.
   struct Runtime {
     Runtime() = default;
     Runtime(const Runtime&) {}
     Runtime& operator=(const Runtime&) { return *this; }
     std::shared_ptr<AnimatorController> bound;
-    std::map<std::string, Value, std::less<>> values;
+    std::vector<Value> values;                           // in the order of the controller's parameters
+    std::map<std::string, int, std::less<>> valueIndex;  // a parameter's name to its place in `values`
+    // For every state, the transitions it checks each frame, in order (any-state ones first), and
+    // what they were resolved from: a controller edited since is resolved again.
+    std::vector<std::vector<Transition>> leaving;
+    const void* resolvedStates = nullptr;
+    const void* resolvedTransitions = nullptr;
+    size_t resolvedStateCount = 0, resolvedTransitionCount = 0;
     int state = -1;
     std::shared_ptr<AnimationClip> clip;  // of the current state, or null
     double stateTime = 0.0;               // seconds in the current state
@@ -91,8 +114,9 @@ class Animator : public Component {
   void Enter(int state, float normalizedTime);
   Value* Find(std::string_view name, AnimatorParameterType type);
   void Report(const std::string& key, const std::string& message);
-  bool Holds(const AnimatorCondition& condition) const;
-  bool CanTake(const AnimatorTransition& transition) const;
+  void Resolve();
+  bool Holds(const Condition& condition) const;
+  bool CanTake(const Transition& transition) const;
   void TakeTransitions();
   float StateLength() const;
   bool StateLoops() const;

@@ -36,6 +36,7 @@ NavMesh::~NavMesh() = default;
 
 std::string NavMesh::Build(const std::vector<glm::vec3>& vertices, const std::vector<std::uint32_t>& indices,
                            const NavMeshBuildSettings& settings) {
+  ++revision_;
   return detour_->Build(vertices, indices, settings);
 }
 
@@ -57,7 +58,10 @@ std::uint64_t NavMesh::InputHash(const std::vector<glm::vec3>& vertices, const s
 }
 
 std::vector<std::uint8_t> NavMesh::Serialize() const { return detour_->Serialize(); }
-std::string NavMesh::Load(const std::vector<std::uint8_t>& bytes) { return detour_->Load(bytes); }
+std::string NavMesh::Load(const std::vector<std::uint8_t>& bytes) {
+  ++revision_;
+  return detour_->Load(bytes);
+}
 
 bool NavMesh::valid() const { return detour_->query != nullptr && detour_->polygons > 0; }
 int NavMesh::polygonCount() const { return detour_->polygons; }

@@ -61,6 +61,8 @@ class NavMesh {
   bool valid() const;
   int polygonCount() const;
   int tileCount() const;
+  // Counts the meshes built or loaded into this one: answers kept from an older revision are stale.
+  std::uint64_t revision() const { return revision_; }
 
   // The point of the mesh nearest to `point` within `maxDistance` metres (horizontally and up and
   // down); hit.hit is false when there is none.
@@ -76,6 +78,7 @@ class NavMesh {
 
  private:
   std::unique_ptr<DetourNavMesh> detour_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -157,6 +157,7 @@ void BulletWorld::AddCollider(Collider& collider) {
   if (collider.slot_.get() != nullptr) return;
   auto slot = std::make_unique<ColliderSlot>();
   slot->collider = &collider;
+  slot->transform = &collider.transform();
   slot->id = nextSlotId_++;
   slot->owner.collider = slot.get();
   collider.slot_.Set(slot.get());
@@ -340,7 +341,7 @@ void BulletWorld::UpdatePose(ColliderSlot& slot) {
 
 void BulletWorld::SyncCollider(ColliderSlot& slot) {
   const Collider& c = *slot.collider;
-  const std::uint64_t moves = c.transform().changeCount();
+  const std::uint64_t moves = slot.transform->changeCount();
   const bool moved = moves != slot.seenMoves || c.center != slot.seenCenter;
   const SlotRole role = slot.role;
   UpdateRole(slot, moved);

@@ -40,6 +40,11 @@ enum class SlotRole {
 
 struct ColliderSlot {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, read by every sync next to the two below
+  // The transform's change count and the collider's centre at the last sync: a collider that
+  // did not move since keeps its role's ancestry, its scale and its pose.
+  std::uint64_t seenMoves = ~std::uint64_t{0};
+  glm::vec3 seenCenter{0.0f};
   std::uint64_t id = 0;  // unique for the life of the physics world; contact pairs are keyed by it
   SlotRole role = SlotRole::None;
   BodySlot* body = nullptr;  // Part: the body it belongs to; Trigger: the body it rides on, if any
@@ -52,10 +57,6 @@ struct ColliderSlot {
   Pose pose;                     // Static, Trigger: world pose; Part: pose in its body object's frame
   std::size_t ancestry = 0;      // the transform's ancestors when the role was chosen
   std::uint64_t generation = 0;  // the world's rigidbody generation when the role was chosen
-  // The transform's change count and the collider's centre at the last sync: a collider that
-  // did not move since keeps its role's ancestry, its scale and its pose.
-  std::uint64_t seenMoves = ~std::uint64_t{0};
-  glm::vec3 seenCenter{0.0f};
   bool warnedConvex = false;
 };
 

@@ -1,18 +1,31 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
 
+const Selectable::Found& Selectable::found() const {
+  const std::uint64_t version = world().version();
+  if (found_.version != version) {
+    found_.version = version;
+    found_.image = gameObject().GetComponent<Image>();
+    CanvasGroup::Collect(gameObject(), found_.groups, found_.levelEnds);
+  }
+  return found_;
+}
+
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+  if (!interactable || !isActiveAndEnabled()) return false;
+  const Found& f = found();
+  return CanvasGroup::AllowsInteraction(f.groups, f.levelEnds);
 }
 
 Image* Selectable::target() const {
   if (Image* image = targetGraphic.Get()) return image;
-  return gameObject().GetComponent<Image>();
+  return found().image;
 }
 
 void Selectable::ApplyTint() {

@@ -3,7 +3,10 @@
 // takes touches, and the colour its target image shows for its state.
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -15,6 +18,7 @@ class Registry;
 template <class T>
 class TypeBuilder;
 
+class CanvasGroup;
 class Image;
 
 class Selectable : public Component, public PointerHandler {
@@ -55,7 +59,21 @@ class Selectable : public Component, public PointerHandler {
   void ApplyTint();
 
  private:
+  // What the checks of every frame found on and above the object, kept while the world's finds
+  // give the same (World::version); a copy of the component finds again.
+  struct Found {
+    Found() = default;
+    Found(const Found&) {}
+    Found& operator=(const Found&) { return *this; }
+    std::uint64_t version = ~std::uint64_t{0};
+    Image* image = nullptr;            // the Image on this object
+    std::vector<CanvasGroup*> groups;  // CanvasGroup::Collect's
+    std::vector<size_t> levelEnds;
+  };
+  const Found& found() const;
+
   bool pressed_ = false;
+  mutable Found found_;
 };
 
 }  // namespace engine

@@ -98,7 +98,7 @@ void MiniMapManager::Draw() {
   if (!lineRenderer) return;
   const engine::NavMesh* mesh = engine::NavMeshSurface::Current(world());
   if (keepRight && mesh != nullptr && path.corners.size() >= 2) {
-    lineRenderer->SetPositions(RouteLane::Points(path.corners, *mesh));
+    lineRenderer->SetPositions(lane_.Line(path.corners, *mesh));
   } else {
     lineRenderer->SetPositions(path.corners);
   }

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/LineRenderer.h"
+#include "game/modes/RouteLane.h"
 
 namespace engine {
 class Registry;
@@ -64,6 +65,7 @@ class MiniMapManager : public engine::Component {
   int nearestDestinationIndex = -1;
   glm::vec3 nearestPoint_{0.0f};  // the mesh point sampled for the nearest stop
   int steps_ = 0;
+  RouteLane lane_;  // the line drawn last, and what the mesh answered for it
 };
 
 }  // namespace game

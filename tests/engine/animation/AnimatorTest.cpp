@@ -296,3 +296,65 @@ TEST(Animator, EventOnAFrameBoundaryFiresOnceAndNotAgainNextFrame) {
     EXPECT_EQ(f.probe->values.size(), endsAfter[i]) << "after step " << i + 1;
   }
 }
+
+TEST(Animator, TransitionsAreCheckedInOrderAnyStateFirst) {
+  struct Case {
+    const char* name;
+    bool first, second, any;  // parameters set before the frame
+    const char* state;        // where the frame ends
+    bool firstLeftSet;        // trigger "First" still set afterwards
+  } cases[] = {
+      {"nothing set stays", false, false, false, "A", false},
+      {"the first listed wins", true, true, false, "B", false},
+      {"the second fires alone", false, true, false, "C", false},
+      {"any-state goes before the state's own", true, false, true, "D", true},
+  };
+  for (const Case& k : cases) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddParameter("First", AnimatorParameterType::Trigger);
+    c->AddParameter("Second", AnimatorParameterType::Bool);
+    c->AddParameter("Any", AnimatorParameterType::Bool);
+    for (const char* s : {"A", "B", "C", "D"}) c->AddState(s);
+    c->AddTransition("A", "B", {When("First")});
+    c->AddTransition("A", "C", {When("Second")});
+    c->AddTransition(AnimatorTransition::kAnyState, "D", {When("Any")});
+    AnimatorFixture f(c);
+    f.e.Frames(1);
+    if (k.first) f.animator->SetTrigger("First");
+    f.animator->SetBool("Second", k.second);
+    f.animator->SetBool("Any", k.any);
+    f.e.Frames(1);
+    EXPECT_EQ(f.animator->currentStateName(), k.state) << k.name;
+    EXPECT_EQ(f.animator->GetBool("First"), k.firstLeftSet) << k.name;
+  }
+}
+
+TEST(Animator, TransitionToAMissingStateOrOnAMissingParameterNeverFires) {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddParameter("Go", AnimatorParameterType::Trigger);
+  c->AddState("A");
+  c->AddState("B");
+  c->AddTransition("A", "Nowhere", {When("Go")});
+  c->AddTransition("A", "B", {When("Undeclared")});
+  AnimatorFixture f(c);
+  f.e.Frames(1);
+  f.animator->SetTrigger("Go");
+  f.e.Frames(2);
+  EXPECT_EQ(f.animator->currentStateName(), "A");
+  EXPECT_TRUE(f.animator->GetBool("Go")) << "a trigger is used up only by a transition taken";
+}
+
+TEST(Animator, ControllerEditedWhilePlayingIsFollowed) {
+  auto c = DoorController();
+  AnimatorFixture f(c);
+  f.e.Frames(1);
+  c->AddTransition("Closed", "Open", {When("Locked")});  // added after the animator bound it
+  f.animator->SetBool("Locked", true);
+  f.e.Frames(1);
+  EXPECT_EQ(f.animator->currentStateName(), "Open");
+  c->AddState("Shut");
+  c->AddTransition("Open", "Shut", {When("Locked", AnimatorConditionMode::IfNot)});
+  f.animator->SetBool("Locked", false);
+  f.e.Frames(1);
+  EXPECT_EQ(f.animator->currentStateName(), "Shut");
+}

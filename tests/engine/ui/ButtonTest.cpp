@@ -210,3 +210,51 @@ TEST(Button, TintsItsImageForPressedAndDisabled) {
   ui.Frame();
   EXPECT_EQ(image.tint, ui.button->disabledColor);
 }
+
+TEST(Button, FollowsTheGroupsAboveItAsTheyChangeBetweenFrames) {
+  struct Case {
+    const char* name;
+    bool groupFirst;  // a group that is not interactable on the canvas before the first frame
+    std::function<void(ButtonScene&, CanvasGroup*)> change;
+    bool interactable;
+  };
+  const Case cases[] = {
+      {"nothing changes", false, [](ButtonScene&, CanvasGroup*) {}, true},
+      {"a group added above", false,
+       [](ButtonScene& ui, CanvasGroup*) {
+         ui.button->transform().parent()->gameObject().AddComponent<CanvasGroup>().interactable = false;
+       },
+       false},
+      {"the group turned interactable", true, [](ButtonScene&, CanvasGroup* g) { g->interactable = true; }, true},
+      {"the group disabled", true, [](ButtonScene&, CanvasGroup* g) { g->SetEnabled(false); }, true},
+      {"the group destroyed", true, [](ButtonScene& ui, CanvasGroup* g) { ui.e->world().Destroy(*g); }, true},
+      {"a group of its own ignores the ones above", true,
+       [](ButtonScene& ui, CanvasGroup*) {
+         ui.button->gameObject().AddComponent<CanvasGroup>().ignoreParentGroups = true;
+       },
+       true},
+      {"moved under a locked panel", false,
+       [](ButtonScene& ui, CanvasGroup*) {
+         GameObject& panel = ui.AddRect("Locked", {0, 0, 400, 400});
+         panel.AddComponent<CanvasGroup>().interactable = false;
+         ui.button->transform().SetParent(&panel.transform(), true);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    ButtonScene ui;
+    CanvasGroup* group = nullptr;
+    if (c.groupFirst) {
+      group = &ui.button->transform().parent()->gameObject().AddComponent<CanvasGroup>();
+      group->interactable = false;
+    }
+    ui.Frame();
+    EXPECT_EQ(ui.button->IsInteractable(), !c.groupFirst) << c.name << ", before";
+    c.change(ui, group);
+    ui.Frame();
+    EXPECT_EQ(ui.button->IsInteractable(), c.interactable) << c.name;
+    EXPECT_EQ(ui.button->IsInteractable(),
+              ui.button->interactable && CanvasGroup::AllowsInteraction(ui.button->gameObject()))
+        << c.name << ": as a fresh look up the hierarchy finds";
+  }
+}

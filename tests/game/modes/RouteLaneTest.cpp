@@ -75,3 +75,29 @@ TEST(RouteLane, RoundABendEveryStretchStaysOnTheRoad) {
   for (const glm::vec3& p : line)
     if (p.z > 40.0f && p.z < 150.0f) EXPECT_GT(p.x, 293.0f) << "at z " << p.z;
 }
+
+TEST(RouteLane, KeptLineIsTheFreshLineAndFollowsAChangedPath) {
+  // The bus drives up the road and round the bend; the line is redrawn every few metres.
+  RouteLane kept;
+  const glm::vec3 stop{293, 0, 180};
+  int redrawn = 0;
+  for (float x = 20.0f; x < 280.0f; x += 3.7f) {
+    engine::NavMeshPath path;
+    ASSERT_TRUE(Road().CalculatePath({x, 0, 1.5f}, stop, path));
+    const std::vector<glm::vec3> fresh = RouteLane::Points(path.corners, Road());
+    const std::vector<glm::vec3>& line = kept.Line(path.corners, Road());
+    ASSERT_EQ(line.size(), fresh.size()) << "bus at x " << x;
+    for (size_t i = 0; i < line.size(); ++i) {
+      EXPECT_EQ(line[i].x, fresh[i].x) << "bus at x " << x << ", point " << i;
+      EXPECT_EQ(line[i].y, fresh[i].y) << "bus at x " << x << ", point " << i;
+      EXPECT_EQ(line[i].z, fresh[i].z) << "bus at x " << x << ", point " << i;
+    }
+    EXPECT_GT(kept.asked(), 0) << "a moved bus changes the path's first stretch";
+    if (redrawn++ > 0) {
+      EXPECT_LT(kept.asked(), kept.questions()) << "the rest of the route was known";
+    }
+    // The same path again is the same line, asked of nobody.
+    EXPECT_EQ(kept.Line(path.corners, Road()), fresh);
+    EXPECT_EQ(kept.asked(), 0);
+  }
+}
