@@ -100,12 +100,7 @@ void LeveCompleteTrigger::WaitForDoors(GameHandler& handler) {
 }
 
 void LeveCompleteTrigger::StopBus() {
-  auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
-  engine::Rigidbody* body = vehicle != nullptr ? vehicle->body() : nullptr;
-  if (body == nullptr) return;
-  body->SetVelocity(glm::vec3(0.0f));
-  body->SetAngularVelocity(glm::vec3(0.0f));
-  body->isKinematic = true;
+  if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world())) vehicle->HoldStill();
 }
 
 void LeveCompleteTrigger::Register(engine::Registry& registry) {

@@ -38,12 +38,7 @@ engine::Routine SceneActivator::ActivateAfterLoading() {
 }
 
 void SceneActivator::StopBus() {
-  auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
-  engine::Rigidbody* body = vehicle != nullptr ? vehicle->body() : nullptr;
-  if (body == nullptr) return;
-  body->SetVelocity(glm::vec3(0.0f));
-  body->SetAngularVelocity(glm::vec3(0.0f));
-  body->isKinematic = true;
+  if (auto* vehicle = vehicle::VehicleController::ActivePlayer(world())) vehicle->HoldStill();
 }
 
 void SceneActivator::Activate() {

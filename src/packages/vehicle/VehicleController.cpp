@@ -47,6 +47,14 @@ void VehicleController::MakeActivePlayer() {
 
 engine::Rigidbody* VehicleController::body() const { return gameObject().GetComponent<engine::Rigidbody>(); }
 
+void VehicleController::HoldStill() {
+  engine::Rigidbody* chassis = body();
+  if (chassis == nullptr) return;
+  chassis->SetVelocity(glm::vec3(0.0f));
+  chassis->SetAngularVelocity(glm::vec3(0.0f));
+  chassis->isKinematic = true;
+}
+
 void VehicleController::ShiftTo(int gear) {
   const int last = std::max(0, static_cast<int>(gearRatios.size()) - 1);
   currentGear = std::clamp(gear, -1, last);

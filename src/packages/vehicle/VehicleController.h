@@ -124,6 +124,9 @@ class VehicleController : public engine::Component {
   // The chassis: the Rigidbody on this object (velocity, angularVelocity, isKinematic,
   // constraints). Null if the object has none.
   engine::Rigidbody* body() const;
+  // Stops the chassis dead and makes it kinematic, so nothing moves it until the game lets go
+  // (a stop, a trigger or a panel holding the bus). Nothing without a chassis.
+  void HoldStill();
   // Changes gear at once: -1 reverse, 0 first forward gear, up to the last forward gear (clamped).
   // The game's drive/reverse switch calls it. Clears nothing else (neutral stays as it is).
   void ShiftTo(int gear);

@@ -55,11 +55,7 @@ void ActivityStop::OpenWashBay(RoadsideLevel* level) {
 void ActivityStop::StopTheBus() {
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   if (vehicle == nullptr) return;
-  if (auto* body = vehicle->body()) {
-    body->SetVelocity(glm::vec3(0.0f));
-    body->SetAngularVelocity(glm::vec3(0.0f));
-    body->isKinematic = true;
-  }
+  vehicle->HoldStill();
   // The engine goes off with the driver's controls, as the engine button does; the refill's end
   // and the wash's end give both back.
   vehicle->engineRunning = false;
