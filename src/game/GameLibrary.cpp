@@ -27,6 +27,7 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
 namespace game {
@@ -36,6 +37,7 @@ namespace game {
 // bus, the passengers and the road rules, the activities to the passengers.
 void RegisterGameComponents(engine::Registry& registry) {
   vehicle::RegisterVehicleComponents(registry);
+  traffic::RegisterTrafficComponents(registry);
   RegisterCoreComponents(registry);
   RegisterAdsComponents(registry);
   RegisterBusComponents(registry);
