@@ -326,6 +326,45 @@ TEST(LevelGen, UiFileBecomesACanvasOfWidgetsAndABadWidgetNamesItself) {
   }
 }
 
+TEST(LevelGen, UiFilesInAListShareOneCanvasAndAFaultNamesItsFile) {
+  // A subsystem keeps its panels in a file of its own: the files of a list make one Canvas, the
+  // later file's widgets drawn above the earlier's, and a widget name used by two files is refused
+  // in the file that uses it second.
+  testing_support::TempFolder temp;
+  const fs::path folder = fs::path(temp.path());
+  fs::create_directories(folder / "ui");
+  const fs::path description = folder / "Screens.json";
+  WriteFile(description, R"({"roads": [{"name": "A", "points": [[0, 0], [50, 0]]}],
+                             "ui": ["ui/Level.json", "ui/Rules.json"]})");
+  WriteFile(folder / "ui" / "Level.json", R"({"objects": [{"name": "GameController"}],
+      "widgets": [{"name": "GameplayPanel", "kind": "panel", "rect": [0, 0, 100, 40]}]})");
+  const auto writeRules = [&](const std::string& panel) {
+    WriteFile(folder / "ui" / "Rules.json", R"({"objects": [{"name": "Signals"}], "widgets": [)" + panel + "]}");
+  };
+  writeRules(R"({"name": "TollPanel", "kind": "panel", "rect": [0, 0, 100, 40]})");
+  const fs::path out = folder / "Screens.scene.json";
+  const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json objects = nlohmann::json::parse(ReadFile(out))["objects"];
+  ASSERT_GE(objects.size(), 3u);
+  EXPECT_EQ(objects[objects.size() - 3]["name"], "GameController");
+  EXPECT_EQ(objects[objects.size() - 2]["name"], "Signals");
+  const nlohmann::json& canvas = objects.back();
+  ASSERT_EQ(canvas["name"], "Canvas");
+  ASSERT_EQ(canvas["children"].size(), 2u) << "one canvas for both files";
+  EXPECT_EQ(canvas["children"][0]["name"], "GameplayPanel");
+  EXPECT_EQ(canvas["children"][1]["name"], "TollPanel") << "the later file draws above";
+
+  writeRules(R"({"name": "GameplayPanel", "kind": "panel", "rect": [0, 0, 100, 40]})");
+  fs::remove(out);
+  const ToolRun twice = Levelgen({description.string(), "--out", out.string()});
+  EXPECT_EQ(twice.exitCode, 1) << twice.output;
+  EXPECT_NE(twice.output.find("ui/Rules.json: widget 'Canvas/GameplayPanel': the path is used twice"),
+            std::string::npos)
+      << twice.output;
+  EXPECT_FALSE(fs::exists(out));
+}
+
 TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) {
   testing_support::TempFolder temp;
   const fs::path content = fs::path(testing_support::SourceDir()) / "content";

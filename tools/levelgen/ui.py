@@ -271,32 +271,46 @@ def _load(value, folder):
 
 
 def objects(value, folder):
-    """The scene objects of a description's "ui" value: its raw objects, then its Canvas."""
-    spec, where = _load(value, folder)
-    try:
-        return _build(spec)
-    except LevelError as e:
-        raise LevelError(f"{where}{e}")
+    """The scene objects of a description's "ui" value: its raw objects, then its Canvas.
+
+    A list of files (or inline objects) makes one screen: their objects in order, and their
+    widgets on the first one's canvas, each file's drawn above the files before it. A subsystem
+    keeps its panels in a file of its own that way. A fault names the file it is in."""
+    parts = value if isinstance(value, list) else [value]
+    if not parts:
+        raise LevelError("ui: an empty list names no ui")
+    loaded = [_load(part, folder) for part in parts]
+    out, children, seen = [], [], set()
+    name = loaded[0][0].get("canvas", "Canvas")
+    for spec, where in loaded:
+        try:
+            raw, widgets = _parts(spec)
+            if not isinstance(name, str) or not name or "/" in name:
+                raise LevelError("ui: 'canvas' is the Canvas object's name, without '/'")
+            out.extend(raw)
+            children.extend(_widget(w, name, seen) for w in widgets)
+        except LevelError as e:
+            raise LevelError(f"{where}{e}")
+    if children:
+        canvas = emit.component("Canvas", scaleWithScreenSize=True, referenceResolution=[1280, 720],
+                                matchWidthOrHeight=0.5)
+        out.append(emit.obj(name, components=[emit.component("RectTransform"), canvas], children=children))
+    return out
 
 
-def _build(spec):
+def _check_top(spec):
     unknown = set(spec) - TOP_KEYS
     if unknown:
         raise LevelError(f"ui: unknown key '{sorted(unknown)[0]}' (known: {', '.join(sorted(TOP_KEYS))})")
+
+
+def _parts(spec):
+    """A ui file's raw objects and its widgets, checked."""
+    _check_top(spec)
     raw = spec.get("objects", [])
     if not isinstance(raw, list) or not all(isinstance(o, dict) and ("name" in o or "prefab" in o) for o in raw):
         raise LevelError("ui: 'objects' is a list of scene objects, each with a 'name' or a 'prefab'")
-    out = list(raw)
     widgets = spec.get("widgets", [])
     if not isinstance(widgets, list):
         raise LevelError("ui: 'widgets' is a list of widgets")
-    name = spec.get("canvas", "Canvas")
-    if not isinstance(name, str) or not name or "/" in name:
-        raise LevelError("ui: 'canvas' is the Canvas object's name, without '/'")
-    if widgets:
-        seen = set()
-        canvas = emit.component("Canvas", scaleWithScreenSize=True, referenceResolution=[1280, 720],
-                                matchWidthOrHeight=0.5)
-        out.append(emit.obj(name, components=[emit.component("RectTransform"), canvas],
-                            children=[_widget(w, name, seen) for w in widgets]))
-    return out
+    return raw, widgets
