@@ -35,7 +35,10 @@ void TurnToward(engine::Transform& figure, const glm::vec3& target, float factor
 
 }  // namespace
 
-void DriverStartingCutScene::Start() { Show::Show(canvas, true); }
+void DriverStartingCutScene::Start() {
+  // A scene skipped before its first frame stays over.
+  if (!conversationOver_) Show::Show(canvas, true);
+}
 
 void DriverStartingCutScene::Update() {
   if (!oneTime) Walk();
@@ -173,9 +176,14 @@ bool DriverStartingCutScene::SkipToEnd() {
   StopAllCoroutines();
   StopVoices();
   if (!oneTime) {
-    // Where the walk would have ended.
-    if (const engine::GameObject* end = waypoints.empty() ? nullptr : waypoints.back().Get())
-      if (Driver) Driver->transform().SetPosition(end->transform().position());
+    // Where the walk would have ended: just inside the reach of the last point, on the way in.
+    if (const engine::GameObject* end = waypoints.empty() ? nullptr : waypoints.back().Get(); end && Driver) {
+      const engine::GameObject* before = waypoints.size() > 1 ? waypoints[waypoints.size() - 2].Get() : nullptr;
+      const glm::vec3 last = end->transform().position();
+      const glm::vec3 from = before != nullptr ? before->transform().position() : Driver->transform().position();
+      const glm::vec3 back = glm::length(from - last) > kReachDistance ? glm::normalize(from - last) : glm::vec3(0.0f);
+      Driver->transform().SetPosition(last + back * (kReachDistance * 0.99f));
+    }
     currentWaypoint = waypoints.empty() ? 0 : static_cast<int>(waypoints.size()) - 1;
     IdleAndShiftCamera();
     oneTime = true;

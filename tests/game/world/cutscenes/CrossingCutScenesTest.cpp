@@ -74,8 +74,9 @@ TEST(CrossingCutScenes, TheWalkersSetOffOneAfterAnotherFromTheBusEntering) {
     auto& herd = w.zone->AddComponent<game::AnimalCrossingCutScene>();
     herd.kids = w.Walkers<game::AnimalAi>(4);
     herd.cam = w.cam;
+    const auto animals = herd.kids;  // the zone's component goes once the last has set off
     w.Enter(herd, *w.busCollider);
-    const std::vector<double> times = w.StartTimes(herd.kids, 5.0);
+    const std::vector<double> times = w.StartTimes(animals, 5.0);
     for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 1.0 * double(i + 1), kFrameSlack) << "animal " << i;
   }
   {
@@ -83,8 +84,9 @@ TEST(CrossingCutScenes, TheWalkersSetOffOneAfterAnotherFromTheBusEntering) {
     auto& school = w.zone->AddComponent<game::SchoolCrossingCutScene>();
     school.kids = w.Walkers<game::KidsAi>(4);
     school.cam = w.cam;
+    const auto children = school.kids;
     w.Enter(school, *w.busCollider);
-    const std::vector<double> times = w.StartTimes(school.kids, 2.0);
+    const std::vector<double> times = w.StartTimes(children, 2.0);
     for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], 0.25 * double(i + 1), kFrameSlack) << "child " << i;
   }
 }
@@ -145,11 +147,12 @@ TEST(CrossingCutScenes, ASchoolCrossingNeedsMoreThanEightSecondsOfRed) {
     school.schoolCrossing = true;
     school.trafficLightStatus = &signal;
     school.kids = w.Walkers<game::KidsAi>(2);
+    const engine::Ref<game::KidsAi> first = school.kids[0];
     w.Enter(school, *w.busCollider);
-    w.RunFor(1.0);
     EXPECT_EQ(school.startMoving, c.plays) << c.name;
+    w.RunFor(0.3);
     EXPECT_EQ(w.body->isKinematic, c.plays) << c.name;
-    EXPECT_EQ(school.kids[0]->active, c.plays) << c.name;
+    EXPECT_EQ(first->active, c.plays) << c.name;
     EXPECT_EQ(w.level->Shown(CutsceneScreen::Singal), c.plays) << c.name;
     EXPECT_EQ(w.zoneBox->enabled(), !c.plays) << c.name << ": the zone stays armed when it did not play";
   }
