@@ -24,7 +24,7 @@ engine::Mesh Airplane() {
   // Fuselage: a cylinder along z with a rounded nose and a tapering tail.
   b.Append(Cylinder(1.7f, 22.0f, 16), AtTurned({0, axisY, 0}, quarter, alongZ), palette::kWhite);
   b.Append(Sphere(1.7f, 16, 8), At({0, axisY, 11.0f}), palette::kWhite);
-  b.Append(Cone(1.7f, 6.0f, 16), AtTurned({0, axisY + 0.3f, -14.0f}, -quarter, alongZ), palette::kWhite);
+  b.Append(Cone(1.7f, 6.0f, 16), AtTurned({0, axisY, -11.0f}, -quarter, alongZ), palette::kWhite);
   b.Append(Box({3.44f, 0.35f, 19.0f}), At({0, axisY + 0.55f, 1.0f}), kWindowBand);
   b.Append(Box({1.6f, 0.5f, 1.2f}), At({0, axisY + 0.9f, 11.6f}), kWindowBand);
   b.Append(Box({3.46f, 0.25f, 22.0f}), At({0, axisY - 0.6f, 0}), kLivery);
