@@ -23,6 +23,8 @@
 #include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/activities/WashGateAnimation.h"
+#include "game/world/cutscenes/HotelDoorAnimation.h"
+#include "game/world/cutscenes/RegisterCutscenesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
@@ -47,6 +49,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPropsComponents(registry);
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
+  RegisterCutscenesComponents(registry);
   RegisterFrontendComponents(registry);
 }
 
@@ -62,6 +65,7 @@ void StartGame(engine::Engine& engine) {
   TyreChangeAnimations::AddTo(engine.assets().animations());
   OrderBurstAnimation::AddTo(engine.assets().animations());
   WashGateAnimation::AddTo(engine.assets().animations());
+  HotelDoorAnimation::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());

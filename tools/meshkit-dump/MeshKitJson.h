@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/meshkit/MeshModel.h"
+#include "game/art/Animals.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
@@ -38,6 +39,8 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Crane());
   models.push_back(FuelPump());
   models.push_back(WashGantry());
+  models.push_back(Cow(palette::kWhite));
+  models.push_back(Camel());
   return models;
 }
 

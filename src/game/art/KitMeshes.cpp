@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "game/art/Animals.h"
+#include "game/art/CutsceneProps.h"
 #include "game/art/Palette.h"
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
@@ -67,6 +69,13 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, MarkerArrow(), "MarkerArrow");
   AddMesh(out, WaterDrop(), "WaterDrop");
   AddMesh(out, WaterSheet(3.0f, 3.8f), "WaterSheet");
+  AddModel(out, Cow(palette::kWhite));
+  AddModel(out, Camel());
+  AddMesh(out, Airplane(), "Airplane");
+  AddMesh(out, Runway(320.0f, 30.0f), "Runway");
+  AddMesh(out, ZebraStripe(3.0f), "ZebraStripe");
+  AddMesh(out, DoorLeaf(), "DoorLeaf");
+  AddMesh(out, SignBoard(palette::kRed), "HotelSign");
   return out;
 }
 

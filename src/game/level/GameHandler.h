@@ -26,6 +26,7 @@
 #include "game/bus/TyreChangeLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
+#include "game/world/cutscenes/CutsceneLevel.h"
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
@@ -62,7 +63,8 @@ class GameHandler : public engine::Component,
                     public BoardingLists,
                     public StopScreens,
                     public ActivityLevel,
-                    public RoadsideLevel {
+                    public RoadsideLevel,
+                    public CutsceneLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -368,6 +370,11 @@ class GameHandler : public engine::Component,
   void ReportActivityCompleted() override { ActivityCompleted(); }
   void MissionActivityDone() override;
   void SetCarWashProgress(float fill) override;
+
+  // ---- The cutscenes' side (GameHandlerCutsceneSide.cpp) ----
+  void ShowCutsceneScreen(CutsceneScreen screen, bool shown) override;
+  bool CutsceneScreenShown(CutsceneScreen screen) const override;
+  void AskForDocument(int document) override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "game/world/passengers/AiStats.h"
+#include "game/world/passengers/AnimalAi.h"
 #include "game/world/passengers/Annoucment.h"
 #include "game/world/passengers/AutoAccept.h"
 #include "game/world/passengers/BusStopManager.h"
@@ -9,6 +10,7 @@
 #include "game/world/passengers/CityBusStopPickUp.h"
 #include "game/world/passengers/GenerateBusStop.h"
 #include "game/world/passengers/JobsPanel.h"
+#include "game/world/passengers/KidsAi.h"
 #include "game/world/passengers/LimbSwing.h"
 #include "game/world/passengers/PassengerAI.h"
 #include "game/world/passengers/PassengerDrop.h"
@@ -23,6 +25,8 @@ namespace game {
 void RegisterPassengersComponents(engine::Registry& registry) {
   PassengerAI::Register(registry);
   PassengerHotelAi::Register(registry);
+  KidsAi::Register(registry);
+  AnimalAi::Register(registry);
   PassengerDrop::Register(registry);
   LimbSwing::Register(registry);
   AiStats::Register(registry);
