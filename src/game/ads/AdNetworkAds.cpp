@@ -81,7 +81,7 @@ void AdNetworkAds::NetworkInitialized() {
   if (appOpen) StartCoroutine(After(7.0, [this] { LoadAppOpenAd(); }));
 }
 
-bool AdNetworkAds::advertsOn() const { return !sdk || sdk->settings().adverts; }
+bool AdNetworkAds::advertsOn() const { return !sdk || sdk->adverts; }
 
 bool AdNetworkAds::BusMoving() const {
   const vehicle::VehicleController* bus = vehicle::VehicleController::ActivePlayer(world());
@@ -263,6 +263,12 @@ void AdNetworkAds::OnAppStateChanged(ads::AppState state) {
   if (state == ads::AppState::Foreground && canShowAppOpen && IsAppOpenAvailable()) ShowAppOpenAd();
 }
 
+void AdNetworkAds::Update() {
+  interstitialReady = IsInterstitialAvailable();
+  rewardedReady = IsRewardedAvailable();
+  appOpenReady = IsAppOpenAvailable();
+}
+
 void AdNetworkAds::SetLoadingPanel(bool shown) {
   if (loadingAdPanel) loadingAdPanel->SetActive(shown);
 }
@@ -298,6 +304,13 @@ void AdNetworkAds::Register(engine::Registry& registry) {
       .Field("mediumRectangleLoaded", &A::mediumRectangleLoaded)
       .Field("iAmShowingSmallBanner", &A::iAmShowingSmallBanner)
       .Field("iAmShowingLargeBanner", &A::iAmShowingLargeBanner)
+      .Field("interstitialReady", &A::interstitialReady)
+      .Field("rewardedReady", &A::rewardedReady)
+      .Field("appOpenReady", &A::appOpenReady)
+      .Op("LoadInterstitialAd", &A::LoadInterstitialAd)
+      .Op("LoadRewardedAd", &A::LoadRewardedAd)
+      .Op("LoadRewardedInterstitialAd", &A::LoadRewardedInterstitialAd)
+      .Op("LoadAppOpenAd", &A::LoadAppOpenAd)
       .Op("ShowInterstitialAd", static_cast<void (A::*)()>(&A::ShowInterstitialAd))
       .Op("ShowRewardedAd", &A::ShowRewardedAd)
       .Op("ShowAppOpenAd", &A::ShowAppOpenAd)

@@ -54,9 +54,12 @@ class AdNetworkAds : public engine::Component {
   bool smallBannerLoaded = false, mediumRectangleLoaded = false;
   bool iAmShowingSmallBanner = false, iAmShowingLargeBanner = false;
   int npaValue = 0;
+  // Read-outs for scripts: which adverts are loaded and ready to show.
+  bool interstitialReady = false, rewardedReady = false, appOpenReady = false;
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void ShowInterstitialAd();
   void ShowInterstitialAd(std::function<void()> action);

@@ -28,6 +28,11 @@ class ServicesSetup : public engine::Component {
   // The SDK's application object once a check succeeded; null before and after a failure.
   const std::shared_ptr<const services::ServicesApp>& app() const { return app_; }
   bool checking() const { return check_ != nullptr; }
+  // Waits for the running check's worker to finish (tests, and a scene that is going away); its
+  // answer is still taken on the next frame.
+  void WaitForCheck() {
+    if (check_) check_->Wait();
+  }
 
   static void Register(engine::Registry& registry);
 

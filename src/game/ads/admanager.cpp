@@ -32,9 +32,15 @@ AdNetworkAds* admanager::Network() {
   return adNetwork.Get();
 }
 
+// With the adverts switched off nothing is shown at all; the rewarded offers pay at once instead.
+AdNetworkAds* admanager::ShowingNetwork() {
+  AdNetworkAds* network = Network();
+  return network != nullptr && network->advertsOn() ? network : nullptr;
+}
+
 void admanager::ShowGenericVideoAd() {
   requests.emplace_back("ShowGenericVideoAd");
-  if (AdNetworkAds* network = Network()) network->ShowInterstitialAd();
+  if (AdNetworkAds* network = ShowingNetwork()) network->ShowInterstitialAd();
 }
 
 void admanager::ShowRewardedVideAdGeneric(int i) {
@@ -52,7 +58,7 @@ void admanager::ShowRewardedVideAdGeneric(int i) {
 
 void admanager::showBannerTop() {
   requests.emplace_back("showBannerTop");
-  if (AdNetworkAds* network = Network()) network->ShowTopCenterBanner();
+  if (AdNetworkAds* network = ShowingNetwork()) network->ShowTopCenterBanner();
 }
 
 void admanager::HideBannerTop() {
@@ -62,7 +68,7 @@ void admanager::HideBannerTop() {
 
 void admanager::showBoxBanner() {
   requests.emplace_back("showBoxBanner");
-  if (AdNetworkAds* network = Network()) network->ShowBottomLeftLargeBanner();
+  if (AdNetworkAds* network = ShowingNetwork()) network->ShowBottomLeftLargeBanner();
 }
 
 void admanager::hideBoxBanner() {

@@ -64,6 +64,7 @@ class admanager : public engine::Component {
 
  private:
   AdNetworkAds* Network();
+  AdNetworkAds* ShowingNetwork();
   void Grant(int id);
 };
 

@@ -28,17 +28,23 @@ glm::vec2 AnchorOf(AdPosition position) {
 }  // namespace
 
 void MobileAds::Awake() {
-  settings_ = AdNetworkSettings::Load(engine().data(), engine().log());
+  UseSettings(AdNetworkSettings::Load(engine().data(), engine().log()));
   // Its own generator: how often the network fills must not move the game's random sequence.
   random_.Seed(engine().config().seed * 7919u + 17u);
   SetOverlayShown(false);
   if (overlayClose) overlayClose->onClick.AddListener([this] { CloseAd(); });
 }
 
-void MobileAds::ReloadSettings() { settings_ = AdNetworkSettings::Load(engine().data(), engine().log()); }
+void MobileAds::UseSettings(const AdNetworkSettings& settings) {
+  adverts = settings.adverts;
+  fillRate = settings.fillRate;
+  latencySeconds = settings.latencySeconds;
+  offline = settings.offline;
+  adSeconds = settings.adSeconds;
+}
 
 void MobileAds::Schedule(std::function<void(bool, const std::string&)> finish) {
-  pending_.push_back({time().unscaledTime() + settings_.latencySeconds, std::move(finish)});
+  pending_.push_back({time().unscaledTime() + std::max(0.0f, latencySeconds), std::move(finish)});
 }
 
 void MobileAds::Initialize(std::function<void()> onComplete) {
@@ -51,6 +57,7 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
 
 void MobileAds::LoadAd(AdFormat format, const std::string& unitId, const AdRequest& /*request*/, LoadCallback done) {
   ++loadsRequested;
+  ++loadsByFormat_[static_cast<size_t>(format)];
   Schedule([this, format, unitId, done = std::move(done)](bool filled, const std::string& error) {
     if (!filled) {
       ++loadsFailed;
@@ -95,7 +102,7 @@ bool MobileAds::Show(const std::shared_ptr<FullScreenAd>& ad, std::function<void
   shownReward_ = ad->format() == AdFormat::Rewarded || ad->format() == AdFormat::RewardedInterstitial
                      ? std::move(onUserEarnedReward)
                      : std::function<void()>();
-  secondsLeft = settings_.adSeconds;
+  secondsLeft = std::max(0.0f, adSeconds);
   adOnScreen = true;
   if (overlayTitle) overlayTitle->text = shownReward_ ? "REWARDED ADVERT" : "ADVERT";
   SetOverlayShown(true);
@@ -130,11 +137,11 @@ void MobileAds::RunDueLoads() {
   std::move(split, pending_.end(), std::back_inserter(due));
   pending_.erase(split, pending_.end());
   for (PendingLoad& load : due) {
-    if (settings_.offline) {
+    if (offline) {
       load.finish(false, "offline");
       continue;
     }
-    const bool filled = random_.value() < settings_.fillRate || settings_.fillRate >= 1.0f;
+    const bool filled = random_.value() < fillRate || fillRate >= 1.0f;
     load.finish(filled, filled ? std::string() : "no fill");
   }
 }
@@ -198,6 +205,11 @@ void MobileAds::Register(engine::Registry& registry) {
       .Field("overlayClose", &MobileAds::overlayClose)
       .Field("smallBannerView", &MobileAds::smallBannerView)
       .Field("largeBannerView", &MobileAds::largeBannerView)
+      .Field("adverts", &MobileAds::adverts)
+      .Field("fillRate", &MobileAds::fillRate)
+      .Field("latencySeconds", &MobileAds::latencySeconds)
+      .Field("offline", &MobileAds::offline)
+      .Field("adSeconds", &MobileAds::adSeconds)
       .Field("adOnScreen", &MobileAds::adOnScreen)
       .Field("secondsLeft", &MobileAds::secondsLeft)
       .Field("loadsRequested", &MobileAds::loadsRequested)

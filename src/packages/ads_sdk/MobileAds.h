@@ -6,6 +6,7 @@
 // time: a paused game still loads and closes adverts. How the network behaves (fill rate,
 // latency, offline) comes from AdNetworkSettings.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,11 +44,21 @@ class MobileAds : public engine::Component {
   engine::Ref<engine::RectTransform> smallBannerView;
   engine::Ref<engine::RectTransform> largeBannerView;
 
+  // How the network behaves: read from AdNetworkSettings::kFileName when it wakes; scripts and
+  // tests may change them at run time.
+  bool adverts = true;  // the game's switch for all adverts
+  float fillRate = 0.9f;
+  float latencySeconds = 1.5f;
+  bool offline = false;
+  float adSeconds = 5.0f;
+
   // Read-outs for scripts and tests.
   bool adOnScreen = false;   // a full-screen advert is up
   float secondsLeft = 0.0f;  // until it may be closed
   int loadsRequested = 0;
   int loadsFailed = 0;
+  // Full-screen loads asked for, by kind.
+  int loadsOf(AdFormat format) const { return loadsByFormat_[static_cast<size_t>(format)]; }
 
   void Awake() override;
   void Update() override;
@@ -67,10 +78,9 @@ class MobileAds : public engine::Component {
   void CloseAd();
   void SubscribeAppState(std::function<void(AppState)> listener) { appStateListeners_.push_back(std::move(listener)); }
 
-  bool online() const { return !settings_.offline; }
-  AdNetworkSettings& settings() { return settings_; }
-  // Reads the settings file again (a script that changed it).
-  void ReloadSettings();
+  bool online() const { return !offline; }
+  // Takes the settings of the file (or any other) as the network's behaviour.
+  void UseSettings(const AdNetworkSettings& settings);
 
   static void Register(engine::Registry& registry);
 
@@ -87,10 +97,10 @@ class MobileAds : public engine::Component {
   void NotifyFocus();
   void SetOverlayShown(bool shown);
 
-  AdNetworkSettings settings_;
   engine::Random random_;
   bool initialized_ = false;
   std::vector<PendingLoad> pending_;
+  std::array<int, 4> loadsByFormat_{};
   std::vector<std::weak_ptr<BannerView>> banners_;
   std::shared_ptr<FullScreenAd> shown_;
   std::function<void()> shownReward_;

@@ -12,26 +12,28 @@ LocalTime DailyRewardsInterface::Now() const { return clock_ ? clock_() : System
 // except that its latest time is lost: the player gains at most one claim from the damage.
 DailyRewardBook DailyRewardsInterface::ReadBook() {
   DailyRewardBook book(prizes);
-  if (!engine().data().Exists(kFileName)) return book;
+  if (!engine().data().Exists(RecordFile())) return book;
   std::string error;
-  const auto text = engine().data().Read(kFileName, &error);
+  const auto text = engine().data().Read(RecordFile(), &error);
   if (!text) {
-    engine().log().Warning(std::string("daily reward: cannot read ") + kFileName + ": " + error);
+    engine().log().Warning(std::string("daily reward: cannot read ") + RecordFile() + ": " + error);
     return book;
   }
   if (auto state = DailyRewardBook::Parse(*text, error)) {
     book.SetState(*state);
   } else {
-    engine().log().Warning(std::string("daily reward: ") + kFileName + " is damaged (" + error + "); starting over");
+    engine().log().Warning(std::string("daily reward: ") + RecordFile() + " is damaged (" + error + "); starting over");
   }
   return book;
 }
 
 void DailyRewardsInterface::WriteBook(const DailyRewardBook& book) {
   std::string error;
-  if (!engine().data().Write(kFileName, book.Serialize(), &error))
-    engine().log().Warning(std::string("daily reward: cannot write ") + kFileName + ": " + error);
+  if (!engine().data().Write(RecordFile(), book.Serialize(), &error))
+    engine().log().Warning(std::string("daily reward: cannot write ") + RecordFile() + ": " + error);
 }
+
+std::optional<std::int64_t> DailyRewardsInterface::lastClaimedDay() { return ReadBook().state().lastClaimDay; }
 
 bool DailyRewardsInterface::CanClaim() { return ReadBook().CanClaim(Now()); }
 

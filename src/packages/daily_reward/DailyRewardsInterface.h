@@ -5,6 +5,7 @@
 // onClaimed; a refused claim calls onRefused. The claim record lives in its own file in the data
 // folder, so it outlasts the scene and the run.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,14 @@ class DailyRewardsInterface : public engine::Component {
   // Whether a claim now would be granted.
   bool CanClaim();
   const ClaimResult& lastClaim() const { return last_; }
+  // The local day of the last claim kept in the data folder, if there is one.
+  std::optional<std::int64_t> lastClaimedDay();
 
   // Puts `clock` in place of the system's (tests, scripts); an empty one restores it.
   void SetClock(DailyClock clock) { clock_ = std::move(clock); }
+  // Keeps the claims in `name` instead (a script's made-up days stay out of the player's record);
+  // empty goes back to kFileName.
+  void SetRecordFile(std::string name) { recordFile_ = std::move(name); }
 
   static void Register(engine::Registry& registry);
 
@@ -48,7 +54,10 @@ class DailyRewardsInterface : public engine::Component {
   void WriteBook(const DailyRewardBook& book);
   void PayPrize(int prize);
 
+  const char* RecordFile() const { return recordFile_.empty() ? kFileName : recordFile_.c_str(); }
+
   DailyClock clock_;
+  std::string recordFile_;
   ClaimResult last_;
 };
 
