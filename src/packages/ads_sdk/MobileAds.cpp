@@ -99,12 +99,11 @@ bool MobileAds::Show(const std::shared_ptr<FullScreenAd>& ad, std::function<void
   }
   ad->shown_ = true;
   shown_ = ad;
-  shownReward_ = ad->format() == AdFormat::Rewarded || ad->format() == AdFormat::RewardedInterstitial
-                     ? std::move(onUserEarnedReward)
-                     : std::function<void()>();
+  const bool rewarded = ad->format() == AdFormat::Rewarded || ad->format() == AdFormat::RewardedInterstitial;
+  shownReward_ = rewarded ? std::move(onUserEarnedReward) : std::function<void()>();
   secondsLeft = std::max(0.0f, adSeconds);
   adOnScreen = true;
-  if (overlayTitle) overlayTitle->text = shownReward_ ? "REWARDED ADVERT" : "ADVERT";
+  if (overlayTitle) overlayTitle->text = rewarded ? "REWARDED ADVERT" : "ADVERT";
   SetOverlayShown(true);
   AdvanceShownAd(0.0f);
   if (ad->OnAdFullScreenContentOpened) ad->OnAdFullScreenContentOpened();
