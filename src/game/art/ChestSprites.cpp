@@ -25,9 +25,14 @@ float Box(glm::vec2 p, glm::vec2 c, glm::vec2 h) {
   return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f);
 }
 
+// `colour` over `pixel` (straight alpha), so a see-through glow keeps its own colour on the
+// clear background instead of darkening towards black.
 void Paint(glm::vec4& pixel, const glm::vec4& colour, float cover) {
   const float a = colour.a * cover;
-  pixel = glm::vec4(glm::mix(glm::vec3(pixel), glm::vec3(colour), a), std::max(pixel.a, a));
+  const float out = a + pixel.a * (1.0f - a);
+  if (out <= 0.0f) return;
+  const glm::vec3 rgb = (glm::vec3(colour) * a + glm::vec3(pixel) * pixel.a * (1.0f - a)) / out;
+  pixel = glm::vec4(rgb, out);
 }
 
 // Frame `f` of 0..3: the lid turns up about its back edge and the gold inside shows more.
