@@ -47,6 +47,15 @@ std::string DailyRewardBook::Serialize() const {
   return j.dump(1);
 }
 
+namespace {
+
+// Far beyond any real date (about 300,000 years either way) and far inside int64, so that day
+// and time sums of a record can never overflow.
+constexpr std::int64_t kLatestSeconds = 10'000'000'000'000;
+constexpr std::int64_t kLatestDay = kLatestSeconds / 86400;
+
+}  // namespace
+
 std::optional<DailyRewardBook::State> DailyRewardBook::Parse(const std::string& text, std::string& error) {
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
@@ -56,23 +65,27 @@ std::optional<DailyRewardBook::State> DailyRewardBook::Parse(const std::string& 
   State state;
   const auto day = j.find("lastClaimDay");
   if (day != j.end() && !day->is_null()) {
-    if (!day->is_number_integer()) {
-      error = "'lastClaimDay' must be a whole number or null";
+    if (!day->is_number_integer() || day->get<std::int64_t>() < -kLatestDay || day->get<std::int64_t>() > kLatestDay ||
+        (day->is_number_unsigned() && day->get<std::uint64_t>() > static_cast<std::uint64_t>(kLatestDay))) {
+      error = "'lastClaimDay' must be a whole number of days (or null)";
       return std::nullopt;
     }
     state.lastClaimDay = day->get<std::int64_t>();
   }
   const auto seen = j.find("latestSeenSeconds");
   if (seen != j.end()) {
-    if (!seen->is_number_integer()) {
-      error = "'latestSeenSeconds' must be a whole number";
+    if (!seen->is_number_integer() || seen->get<std::int64_t>() < -kLatestSeconds ||
+        seen->get<std::int64_t>() > kLatestSeconds ||
+        (seen->is_number_unsigned() && seen->get<std::uint64_t>() > static_cast<std::uint64_t>(kLatestSeconds))) {
+      error = "'latestSeenSeconds' must be a whole number of seconds";
       return std::nullopt;
     }
     state.latestSeenSeconds = seen->get<std::int64_t>();
   }
   const auto streak = j.find("streak");
   if (streak != j.end()) {
-    if (!streak->is_number_integer() || streak->get<std::int64_t>() < 0 || streak->get<std::int64_t>() > 10000) {
+    if (!streak->is_number_integer() || streak->get<std::int64_t>() < 0 || streak->get<std::int64_t>() > 10000 ||
+        (streak->is_number_unsigned() && streak->get<std::uint64_t>() > 10000)) {
       error = "'streak' must be a whole number from 0 to 10000";
       return std::nullopt;
     }

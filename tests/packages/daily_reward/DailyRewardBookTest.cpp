@@ -97,6 +97,8 @@ TEST(DailyRewardBook, TheKeptStateReadsBackAndADamagedOneIsRefusedWithItsFault) 
                      {"{\"lastClaimDay\": \"monday\"}", "'lastClaimDay'"},
                      {"{\"latestSeenSeconds\": 1.5}", "'latestSeenSeconds'"},
                      {"{\"streak\": -3}", "'streak'"},
+                     {"{\"latestSeenSeconds\": -9223372036854775808}", "'latestSeenSeconds'"},
+                     {"{\"lastClaimDay\": 18446744073709551615}", "'lastClaimDay'"},
                      {"{\"streak\": 10", "not a JSON object"}};
   for (const Bad& b : bad) {
     std::string why;
