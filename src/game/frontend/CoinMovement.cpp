@@ -12,7 +12,9 @@
 
 namespace game {
 
-// The diagonal of the coin model's box as drawn (its mesh times its scale in the world).
+// The diagonal of the coin model's box at the coin's own scale of 1. Measured as drawn, the box
+// shrinks with the coin, and the coin would stop at the square root of the counter's size
+// instead of reaching it.
 float CoinMovement::RenderedDiagonal() const {
   const auto* renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>();
   if (renderer == nullptr || !renderer->mesh || renderer->mesh->positions.empty()) return 0.0f;
@@ -21,7 +23,11 @@ float CoinMovement::RenderedDiagonal() const {
     low = glm::min(low, p);
     high = glm::max(high, p);
   }
-  return glm::length((high - low) * renderer->transform().lossyScale());
+  const glm::vec3 own = transform().lossyScale();
+  const glm::vec3 model = renderer->transform().lossyScale();
+  const glm::vec3 relative(own.x != 0.0f ? model.x / own.x : 0.0f, own.y != 0.0f ? model.y / own.y : 0.0f,
+                           own.z != 0.0f ? model.z / own.z : 0.0f);
+  return glm::length((high - low) * relative);
 }
 
 void CoinMovement::Update() {
