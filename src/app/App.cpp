@@ -30,6 +30,8 @@ namespace app {
 namespace {
 
 constexpr const char* kDefaultScene = "MainMenu";
+// Where a player's run starts: the splash, which fades over to the main menu.
+constexpr const char* kPlayerScene = "Splash";
 // What a player who starts the game in a window sees while the build has no main menu yet.
 constexpr const char* kWindowedFallbackScene = "Showcase";
 
@@ -45,11 +47,13 @@ engine::EngineConfig ConfigFor(const Options& options) {
   return config;
 }
 
-// The scene a run starts with when --scene names none: MainMenu, or for a player in a window the
-// street showcase; empty for an empty world (headless runs and scripts set up their own).
+// The scene a run starts with when --scene names none: for a player in a window the splash (or,
+// in a build without one, the street showcase); for scripts and headless runs MainMenu, where they
+// expect to begin; empty for an empty world.
 std::string DefaultScene(const engine::SceneManager& scenes, const Options& options) {
-  if (scenes.HasScene(kDefaultScene)) return kDefaultScene;
   const bool player = !options.headless && options.script.empty();
+  if (player && scenes.HasScene(kPlayerScene)) return kPlayerScene;
+  if (scenes.HasScene(kDefaultScene)) return kDefaultScene;
   if (player && scenes.HasScene(kWindowedFallbackScene)) return kWindowedFallbackScene;
   return {};
 }

@@ -129,7 +129,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
   double renderScale = 1.0;
   cli.add_flag("--headless", o.headless,
                "Run without a window or sound at a fixed 1/60 s frame step (a capture then draws offscreen)");
-  auto* sceneOption = cli.add_option("--scene", o.scene, "First scene (default MainMenu, if it exists)");
+  auto* sceneOption = cli.add_option(
+      "--scene", o.scene, "First scene (default: Splash in a window, MainMenu for headless runs and scripts)");
   auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
                            ->check(CLI::Validator(WholeNumberInRange<std::int64_t>, "N>=0", "whole number"))
                            ->type_name("INT");

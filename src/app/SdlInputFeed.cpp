@@ -145,13 +145,14 @@ void SdlInputFeed::FeedWindow(const SDL_Event& event) {
       engine_.device().screenHeight = event.window.data2;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST: LoseFocus(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.input().SetFocus(true); break;
     default: break;
   }
 }
 
 void SdlInputFeed::LoseFocus() {
   // Keys and buttons released while another window has focus never reach us: let go of all now.
-  engine_.input().ReleaseAll();
+  engine_.input().SetFocus(false);
   mouseDown_ = false;
   leftStick_ = rightStick_ = glm::vec2(0.0f);
   focusLost_ = true;

@@ -4,8 +4,11 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/ads/RegisterAdsComponents.h"
+#include "game/art/ChestSprites.h"
 #include "game/art/FaceSprites.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/KitTextures.h"
@@ -17,6 +20,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/frontend/AttentionPulseAnimation.h"
+#include "game/frontend/MainMenuManager.h"
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
@@ -29,6 +33,9 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "packages/ads_sdk/RegisterAdsSdkComponents.h"
+#include "packages/daily_reward/RegisterDailyRewardComponents.h"
+#include "packages/fader/RegisterFaderComponents.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -40,6 +47,9 @@ namespace game {
 void RegisterGameComponents(engine::Registry& registry) {
   vehicle::RegisterVehicleComponents(registry);
   traffic::RegisterTrafficComponents(registry);
+  ads::RegisterAdsSdkComponents(registry);
+  fader::RegisterFaderComponents(registry);
+  daily_reward::RegisterDailyRewardComponents(registry);
   RegisterCoreComponents(registry);
   RegisterAdsComponents(registry);
   RegisterBusComponents(registry);
@@ -56,12 +66,15 @@ void RegisterGameComponents(engine::Registry& registry) {
 void StartGame(engine::Engine& engine) {
   SaveData::Instance = std::make_unique<SaveData>();
   SaveLoadManager::Use(engine.data(), engine.log());
+  // The sound switch of the settings is kept between runs (MainMenuManager writes it).
+  engine.audio().SetMasterVolume(engine.prefs().GetInt(MainMenuManager::kMasterVolumeKey, 1) != 0 ? 1.0f : 0.0f);
   // The game's own animator controllers, there before the first scene names them.
   BusDoorAnimation::AddTo(engine.assets().animations());
   PassengerAnimations::AddTo(engine.assets().animations());
   AttentionPulseAnimation::AddTo(engine.assets().animations());
   OptionWheelAnimation::AddTo(engine.assets().animations());
   art::RegisterFaceSprites(engine.assets());
+  art::RegisterChestSprites(engine.assets());
   TyreChangeAnimations::AddTo(engine.assets().animations());
   OrderBurstAnimation::AddTo(engine.assets().animations());
   WashGateAnimation::AddTo(engine.assets().animations());

@@ -49,7 +49,13 @@ enum class ScriptVerb {
   GetSave,      // get save.FIELD
   SaveRecord,   // record save
   LoadRecord,   // record load
+  Back,         // back (the back key)
+  Focus,        // focus lost | focus gained
+  Clock,        // clock DAY [HOUR] | clock next | clock later HOURS | clock system
 };
+
+// Clock's count for its forms other than a day.
+inline constexpr std::int64_t kClockSystem = -1, kClockNextDay = -2, kClockLater = -3;
 
 struct ScriptCommand {
   ScriptVerb verb = ScriptVerb::Echo;

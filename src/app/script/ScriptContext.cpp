@@ -60,6 +60,7 @@ ScriptOutcome ScriptContext::Frame() {
   const std::string stop = limits_.StopReason(engine_);
   if (!stop.empty()) return ScriptOutcome::Stopped(stop);
   const auto begin = std::chrono::steady_clock::now();
+  ApplyDailyClock();
   engine_.Frame(kFrameSeconds);
   ++framesRun_;
   if (onFrame) onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());

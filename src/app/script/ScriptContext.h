@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,6 +109,15 @@ class ScriptContext : public ScriptScope {
   // Asks the game to quit, as the platform's quit would.
   void Quit();
 
+  // ---- The front end (ScriptContextFrontend.cpp) ----
+  // One press of the back key (Escape, a gamepad's Back), through the input as a player's press.
+  ScriptOutcome PressBack();
+  // The game's window loses or regains the focus (the app goes to the background or comes back).
+  ScriptOutcome SetFocus(bool focused);
+  // The daily reward's clock reads local day `day` (days after 2027-01-01) at `hour` o'clock,
+  // from now on, in every scene; `day` < 0 gives the system's clock back.
+  ScriptOutcome SetDailyClock(std::int64_t day, double hour);
+
   // ---- Variables, texts and the timeline ----
   void SetVariable(const std::string& name, nlohmann::json value) { variables_[name] = std::move(value); }
   std::string Variable(std::string_view name, nlohmann::json& value) const override;
@@ -137,7 +147,11 @@ class ScriptContext : public ScriptScope {
   ScriptOutcome CheckParts(const ScriptCondition& condition);
   ScriptOutcome CheckComponent(const ScriptCondition& condition);
 
+  // Puts the script's daily clock into every daily reward of the scene (each frame: scenes change).
+  void ApplyDailyClock();
+
   engine::Engine& engine_;
+  std::optional<std::int64_t> dailyClockSeconds_;  // local time, seconds since 1970, when set
   RunLimits limits_;
   ObjectMembers members_;
   std::int64_t framesRun_ = 0;

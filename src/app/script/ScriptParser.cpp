@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,9 @@ constexpr VerbInfo kVerbs[] = {
     {"release", "release"},
     {"spawn", "spawn PREFAB at [X, Y, Z] | spawn PREFAB at PATH"},
     {"record", "record save | record load"},
+    {"back", "back"},
+    {"focus", "focus lost | focus gained"},
+    {"clock", "clock DAY [HOUR] | clock next | clock later HOURS | clock system"},
 };
 
 const VerbInfo* FindVerb(const ScriptToken& token) {
@@ -253,6 +258,33 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     if (c.number > engine::Time::kMaxTimeScale)
       throw SyntaxError{"the time scale must be from 0 to " +
                         std::to_string(static_cast<int>(engine::Time::kMaxTimeScale)) + ", got '" + t[1].text + "'"};
+  } else if (v == "back") {
+    Arity(t, *verb, 0, 0);
+    c.verb = ScriptVerb::Back;
+  } else if (v == "focus") {
+    Arity(t, *verb, 1, 1);
+    if (!t[1].Is("lost") && !t[1].Is("gained"))
+      throw SyntaxError{"focus needs lost or gained, got '" + t[1].text + "'"};
+    c.verb = ScriptVerb::Focus;
+    c.count = t[1].Is("gained") ? 1 : 0;
+  } else if (v == "clock") {
+    Arity(t, *verb, 1, 2);
+    c.verb = ScriptVerb::Clock;
+    if (t.size() == 2 && t[1].Is("system")) {
+      c.count = kClockSystem;
+    } else if (t.size() == 2 && t[1].Is("next")) {
+      c.count = kClockNextDay;
+    } else if (t.size() == 3 && t[1].Is("later")) {
+      c.count = kClockLater;
+      char* end = nullptr;
+      c.number = std::strtod(t[2].text.c_str(), &end);
+      if (end == t[2].text.c_str() || *end != '\0' || !std::isfinite(c.number))
+        throw SyntaxError{"clock later needs a number of hours (negative turns the clock back), got '" + t[2].text +
+                          "'"};
+    } else {
+      c.count = grammar::WholeNumber(t[1], "the day");
+      c.number = t.size() == 3 ? grammar::Seconds(t[2], "the hour") : 12.0;
+    }
   } else if (v == "seed") {
     Arity(t, *verb, 1, 1);
     c.verb = ScriptVerb::Seed;

@@ -54,6 +54,9 @@ ScriptOutcome ScriptRunner::ExecuteBasic(const ScriptCommand& c) {
     }
     case ScriptVerb::TimeScale: return context_.SetTimeScale(c.number);
     case ScriptVerb::Seed: return context_.Seed(static_cast<std::uint64_t>(c.count));
+    case ScriptVerb::Back: return context_.PressBack();
+    case ScriptVerb::Focus: return context_.SetFocus(c.count != 0);
+    case ScriptVerb::Clock: return context_.SetDailyClock(c.count, c.number);
     case ScriptVerb::Echo: {
       std::string text;
       if (ScriptOutcome o = Expand(c.text, text); !o.ok()) return o;

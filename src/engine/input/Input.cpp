@@ -14,6 +14,8 @@ Input::~Input() = default;
 
 void Input::Update() {
   backClaimed_ = false;
+  focusChanged_ = pendingFocus_ != focused_;
+  focused_ = pendingFocus_;
   AdvanceTouches();
   for (auto it = keys_.begin(); it != keys_.end();) {
     it->second.Advance();
@@ -192,6 +194,11 @@ float Input::GetAxis(std::string_view axis) const {
   if (anyHeld(binding->positiveKeys)) value += 1.0f;
   if (anyHeld(binding->negativeKeys)) value -= 1.0f;
   return std::clamp(value, binding->minimum, binding->maximum);
+}
+
+void Input::SetFocus(bool focused) {
+  pendingFocus_ = focused;
+  if (!focused) ReleaseAll();
 }
 
 void Input::ReleaseAll() {

@@ -68,6 +68,11 @@ class Input {
 
   InputBindings& bindings() { return bindings_; }
 
+  // Whether the game's window has the focus (the app is in the foreground), and whether that
+  // changed at the start of this frame (an app that went to the background or came back).
+  bool hasFocus() const { return focused_; }
+  bool focusChanged() const { return focusChanged_; }
+
   // The back key (GameInput::MenuBack) has been answered this frame: a menu went back or a level
   // paused. The window quits on a back press that nothing answered. Cleared at the next Update.
   void ClaimBack() { backClaimed_ = true; }
@@ -84,6 +89,9 @@ class Input {
   void SetAxis(std::string_view axis, float value);
   void SetAcceleration(const glm::vec3& g) { pendingAcceleration_ = g; }
   void TypeText(std::string_view utf8) { pendingText_ += utf8; }
+  // The window gained or lost the focus (the shell from its window events; the null backend and
+  // tests fake it). Losing it also lets go of every input.
+  void SetFocus(bool focused);
   // Lets go of every key, button, axis and touch (the window lost focus).
   void ReleaseAll();
 
@@ -118,6 +126,9 @@ class Input {
   std::map<std::string, float, std::less<>> pendingAxes_;
   std::map<std::string, float, std::less<>> axes_;
   glm::vec3 pendingAcceleration_{0.0f};
+  bool focused_ = true;
+  bool pendingFocus_ = true;
+  bool focusChanged_ = false;
   glm::vec3 acceleration_{0.0f};
   std::string pendingText_;
   std::string inputString_;

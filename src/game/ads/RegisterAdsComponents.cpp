@@ -1,10 +1,17 @@
 #include "game/ads/RegisterAdsComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/ads/AdNetworkAds.h"
+#include "game/ads/ServicesSetup.h"
 #include "game/ads/admanager.h"
 
 namespace game {
 
-void RegisterAdsComponents(engine::Registry& registry) { admanager::Register(registry); }
+// The wrapper before the facade that refers to it.
+void RegisterAdsComponents(engine::Registry& registry) {
+  AdNetworkAds::Register(registry);
+  admanager::Register(registry);
+  ServicesSetup::Register(registry);
+}
 
 }  // namespace game

@@ -25,7 +25,7 @@ Rgba Over(const Rgba& under, const Rgba& top, float cover) {
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> Face(std::string_view name, bool happy, int size) {
+std::shared_ptr<engine::Sprite> Face(std::string_view name, bool happy, int size, glm::vec3 skinColour) {
   auto texture = std::make_shared<engine::Texture>();
   texture->name = std::string(name);
   texture->width = size;
@@ -33,7 +33,7 @@ std::shared_ptr<engine::Sprite> Face(std::string_view name, bool happy, int size
   texture->rgba.resize(static_cast<size_t>(size) * size * 4);
   const float s = static_cast<float>(size);
   const float radius = s * 0.46f;
-  const Rgba skin{1.0f, 0.78f, 0.16f, 1.0f};
+  const Rgba skin{skinColour.r, skinColour.g, skinColour.b, 1.0f};
   const Rgba rim{0.55f, 0.33f, 0.02f, 1.0f};
   const Rgba ink{0.16f, 0.10f, 0.04f, 1.0f};
   for (int y = 0; y < size; ++y) {
@@ -72,6 +72,14 @@ std::shared_ptr<engine::Sprite> Face(std::string_view name, bool happy, int size
 void RegisterFaceSprites(engine::Assets& assets) {
   for (const bool happy : {true, false}) {
     auto sprite = Face(happy ? kHappyFace : kSadFace, happy);
+    assets.Add(sprite->texture);
+    assets.Add(sprite);
+  }
+  // The profile's avatars: the same face in the colours a player tells apart at a glance.
+  const glm::vec3 avatarColours[kAvatarCount] = {{1.0f, 0.78f, 0.16f}, {0.35f, 0.7f, 1.0f},  {0.45f, 0.85f, 0.4f},
+                                                 {1.0f, 0.5f, 0.45f},  {0.75f, 0.55f, 1.0f}, {1.0f, 0.62f, 0.2f}};
+  for (int i = 0; i < kAvatarCount; ++i) {
+    auto sprite = Face("Avatar" + std::to_string(i), true, 128, avatarColours[i]);
     assets.Add(sprite->texture);
     assets.Add(sprite);
   }

@@ -23,6 +23,13 @@ void BackKey::Press() {
     menu->ButtonPressed();
     return;
   }
+  for (auto it = Popups.rbegin(); it != Popups.rend(); ++it) {
+    if (*it && (*it)->activeSelf()) {
+      (*it)->SetActive(false);
+      if (menu != nullptr) menu->ButtonPressed();
+      return;
+    }
+  }
   auto* back = gameObject().GetComponent<BackSystem>();
   if (back != nullptr && !back->LastPanels.empty()) {
     back->Back();
@@ -31,6 +38,8 @@ void BackKey::Press() {
   if (menu != nullptr) menu->ExitGame();
 }
 
-void BackKey::Register(engine::Registry& registry) { registry.Add<BackKey>("BackKey").Op("Press", &BackKey::Press); }
+void BackKey::Register(engine::Registry& registry) {
+  registry.Add<BackKey>("BackKey").Field("Popups", &BackKey::Popups).Op("Press", &BackKey::Press);
+}
 
 }  // namespace game

@@ -4,7 +4,10 @@
 // it takes the question away again. Sits on the main menu's object beside MainMenuManager and
 // BackSystem; it answers every press, so the window never quits behind the player's back.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 class Registry;
@@ -14,6 +17,10 @@ namespace game {
 
 class BackKey : public engine::Component {
  public:
+  // Panels that open over the menu without the back stack (profile, avatars, daily reward): the
+  // key closes the last open one of them first.
+  std::vector<engine::Ref<engine::GameObject>> Popups;
+
   void Update() override;
 
   // Goes back one step, as a press of the key does.

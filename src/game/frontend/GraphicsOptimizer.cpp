@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/KeyValueStore.h"
 
 namespace game {
 
@@ -21,7 +22,9 @@ GraphicsOptimizer::Choice GraphicsOptimizer::ChoiceFor(int memoryMB) const {
 void GraphicsOptimizer::Apply() {
   engine::Device& device = engine().device();
   const Choice choice = ChoiceFor(device.systemMemorySizeMB);
-  device.qualityLevel = choice.qualityLevel;
+  // The device's memory only picks the first level: once the player has chosen one in the
+  // settings, that choice is kept from run to run.
+  if (!engine().prefs().HasKey(engine::Device::kQualityLevelKey)) device.qualityLevel = choice.qualityLevel;
   device.resolutionScale = choice.resolutionScale;
   appliedWidth = static_cast<int>(static_cast<float>(device.screenWidth) * choice.resolutionScale);
   appliedHeight = static_cast<int>(static_cast<float>(device.screenHeight) * choice.resolutionScale);

@@ -55,6 +55,7 @@ void MainMenuManager::Start() {
   // The selector opens on the level the game runs at (the one kept from the last run, or the
   // device's), not on the scene's first label.
   ShowQuality(engine().device().qualityLevel);
+  ShowKeptSettings();
   if (SoundManager::Instance) SoundManager::Instance->PlayMusicLoop(SoundType::MenuMusic);
   BannerCalls();
   // The advert service may not be ready at once; asking again a little later settles the banners.

@@ -25,6 +25,11 @@ class MainMenuManager : public engine::Component {
   using TextRef = engine::Ref<engine::Text>;
   using ImageRef = engine::Ref<engine::Image>;
 
+  // Settings keys: the sound and music switches and the master volume they share, kept between runs.
+  static constexpr const char* kSoundKey = "SoundOn";
+  static constexpr const char* kMusicKey = "MusicOn";
+  static constexpr const char* kMasterVolumeKey = "MasterVolume";
+
   // The coin label the static coin operations write; taken from `uc` when the menu starts.
   static TextRef userCoin;
 
@@ -113,6 +118,10 @@ class MainMenuManager : public engine::Component {
   void OpenAddress(const std::string& address);
   // Puts the quality selector on `level` (clamped to 0..2) without changing the setting.
   void ShowQuality(int level);
+  // The settings panel as the kept settings left it: sound and music switches, control ticks.
+  void ShowKeptSettings();
+  void ShowControlTicks();
+  void KeepSound();
   static void SetCoinLabel();
   static void SetShown(const ObjectRef& panel, bool shown);
   static void SaveProgress();

@@ -36,12 +36,14 @@ bool IsPlainIdentifier(const std::string& id) {
 
 }  // namespace
 
-// Sound and music share the one master volume: whichever was pressed last wins.
+// Sound and music share the one master volume: whichever was pressed last wins. Both switches
+// and the volume are kept for the next run.
 void MainMenuManager::SoundON() {
   sound = true;
   engine().audio().SetMasterVolume(1.0f);
   SetShown(SoundOnTick, true);
   SetShown(SoundOffTick, false);
+  KeepSound();
   ButtonPressed();
 }
 
@@ -50,13 +52,46 @@ void MainMenuManager::SoundOff() {
   SetShown(SoundOnTick, false);
   sound = false;
   engine().audio().SetMasterVolume(0.0f);
+  KeepSound();
 }
 
 void MainMenuManager::Music() {
   music = !music;
   if (musicStatus) musicStatus->text = music ? "ON" : "OFF";
   engine().audio().SetMasterVolume(music ? 1.0f : 0.0f);
+  KeepSound();
   ButtonPressed();
+}
+
+void MainMenuManager::KeepSound() {
+  engine::KeyValueStore& prefs = engine().prefs();
+  prefs.SetInt(kSoundKey, sound ? 1 : 0);
+  prefs.SetInt(kMusicKey, music ? 1 : 0);
+  prefs.SetInt(kMasterVolumeKey, engine().audio().masterVolume() > 0.0f ? 1 : 0);
+}
+
+void MainMenuManager::ShowKeptSettings() {
+  const engine::KeyValueStore& prefs = engine().prefs();
+  sound = prefs.GetInt(kSoundKey, 1) != 0;
+  music = prefs.GetInt(kMusicKey, 1) != 0;
+  SetShown(SoundOnTick, sound);
+  SetShown(SoundOffTick, !sound);
+  if (musicStatus) musicStatus->text = music ? "ON" : "OFF";
+  // The selector opens on the stored type; an unknown one leaves the editor's position.
+  const std::string& stored = SaveData::Instance->CurrentControlType;
+  for (int k = 0; k < kControlTypeCount; ++k)
+    if (stored == kControlTypes[static_cast<size_t>(k)]) currentControlNo = k;
+  currentControl = kControlTypes[static_cast<size_t>(Wrap(currentControlNo, kControlTypeCount))];
+  ShowControlTicks();
+}
+
+void MainMenuManager::ShowControlTicks() {
+  for (size_t k = 0; k < ControlBtns.size(); ++k) {
+    if (!ControlBtns[k]) continue;
+    engine::Transform& button = ControlBtns[k]->transform();
+    if (button.childCount() < 2) continue;
+    button.GetChild(1).gameObject().SetActive(static_cast<int>(k) == currentControlNo);
+  }
 }
 
 void MainMenuManager::Pre(const std::string& type) {
@@ -93,12 +128,7 @@ void MainMenuManager::CheckControls(int i) {
   currentControlNo = Wrap(i, kControlTypeCount);
   currentControl = kControlTypes[static_cast<size_t>(currentControlNo)];
   ChangeControl(currentControl);
-  for (size_t k = 0; k < ControlBtns.size(); ++k) {
-    if (!ControlBtns[k]) continue;
-    engine::Transform& button = ControlBtns[k]->transform();
-    if (button.childCount() < 2) continue;
-    button.GetChild(1).gameObject().SetActive(static_cast<int>(k) == currentControlNo);
-  }
+  ShowControlTicks();
 }
 
 // Any text is stored, so a newer control type survives in the record; only the known three change

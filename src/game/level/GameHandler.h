@@ -18,12 +18,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdRewardLevel.h"
 #include "game/bus/DrivingControls.h"
 #include "game/bus/FlyOverLevel.h"
 #include "game/bus/PlayerBus.h"
 #include "game/bus/RaceFinishTable.h"
 #include "game/bus/SeatingLevel.h"
 #include "game/bus/TyreChangeLevel.h"
+#include "game/frontend/CoinPickupLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "game/world/cutscenes/CutsceneLevel.h"
@@ -64,7 +66,9 @@ class GameHandler : public engine::Component,
                     public StopScreens,
                     public ActivityLevel,
                     public RoadsideLevel,
-                    public CutsceneLevel {
+                    public CutsceneLevel,
+                    public AdRewardLevel,
+                    public CoinPickupLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -267,10 +271,12 @@ class GameHandler : public engine::Component,
   // Shows the congratulation panel 10 s (game time) later.
   void MissionComplete();
   void HideLoadingScreen();
-  void DoubleReward();
+  void DoubleReward() override;
+  // A coin pick-up on the road (GameHandlerFrontendSide.cpp).
+  void ShowCashPopup() override;
   void ToolPlazaPaid();
   void WatchVideoForToolPlaza();
-  void ToolplazaReward();
+  void ToolplazaReward() override;
   void WatchVideoForDoubleReward();
   void EnableAllOffBtns();
   void ActiveAgain();
