@@ -150,6 +150,8 @@ void TrafficSystem::Register(engine::Registry& registry) {
       .Field("hazardSeconds", &T::hazardSeconds)
       .Field("yieldSeconds", &T::yieldSeconds)
       .Field("speedSpread", &T::speedSpread)
+      .Field("carCount", &T::alive_)
+      .Field("stuckRemovals", &T::stuckRemovals_)
       .Op("SetDensity", &T::SetDensity)
       .Op("ClearTrafficWithin", &T::ClearTrafficWithin)
       .Op("DisableWaypointsWithin", &T::DisableWaypointsWithin)
