@@ -51,10 +51,10 @@ class TrafficSystem : public engine::Component {
   bool modelFacesBack = true;                    // the models' front is -z (the kit's)
   std::string playerTag = "Player";              // the player's vehicle when none was named
   std::string carTag = "Traffic";                // tag of every car, for the zones and the bus
-  float spawnRadius = 280.0f;                    // metres around the player's vehicle
-  float despawnRadius = 340.0f;                  // metres; farther cars leave once out of view
+  float spawnRadius = 260.0f;                    // metres around the player's vehicle
+  float despawnRadius = 320.0f;                  // metres; farther cars leave once out of view
   float minSpawnDistance = 35.0f;                // metres; no car appears nearer
-  float viewDistance = 220.0f;                   // metres the player is taken to see cars at
+  float viewDistance = 160.0f;                   // metres the player is taken to see cars at
   float playerHalfLength = 6.3f;                 // metres, of the player's vehicle
   float playerHalfWidth = 1.4f;                  // metres
   float stuckSeconds = 20.0f;                    // a car held this long (not at a rule) leaves

@@ -238,8 +238,11 @@ bool TrafficSystem::MayEnter(int index, const Car& car, int junctionLane) const 
   if (j.yields)
     for (int c : j.conflicts)
       if (!network_.lane(c).yields && Approaching(c, yieldSeconds, index)) return false;
-  // The player's vehicle in the junction, or about to be: the traffic lets it through.
-  if (player_.present) {
+  // The player's vehicle in the junction, or about to be: the traffic lets it through. Not when
+  // it comes up behind this car the same way: it would wait on the car waiting for it.
+  const glm::vec3 toPlayer = player_.position - car.position;
+  const bool behindUs = glm::dot(toPlayer, car.forward) < 0.0f && glm::dot(player_.forward, car.forward) > 0.5f;
+  if (player_.present && !behindUs) {
     for (float t = 0.0f; t <= kPlayerForesight; t += 0.5f) {
       const glm::vec3 shift = player_.velocity * t;
       for (float s = 0.0f; s <= j.length + 2.0f; s += 3.0f)

@@ -45,7 +45,8 @@ TEST(TrafficSystem, KeepsAGapThatGrowsWithSpeedBehindTheSlowerPlayerVehicle) {
     Roads roads;
     roads.Lane({{0, 0, 0}, {3000, 0, 0}}, 72.0f);  // 20 m/s
     auto& t = roads.Start();
-    t.density = 0;  // only the car the test puts there
+    t.density = 0;             // only the car the test puts there,
+    t.viewDistance = 1000.0f;  // and the whole road in view, so that it never leaves
     const float halfLength = t.playerHalfLength;
     engine::GameObject& bus = roads.Player({200, 0, 0});
     const int car = t.SpawnCar(0, 20.0f, 0, 20.0f);
