@@ -2,7 +2,7 @@
 // with 0, 20, 100 and 500 traffic cars around the player's bus at its departure station (median
 // and 99th percentile over 20 s of play, and the cost per car over the level without traffic).
 // The cars drive, follow, queue and give way as in play; 500 cars need the wider ring of roads
-// that the level's 280 m radius does not hold, so that run spreads them over 1 km.
+// that the level's 260 m radius does not hold, so that run spreads them over 2.5 km.
 
 #include <benchmark/benchmark.h>
 
@@ -76,8 +76,8 @@ Costs Measure(int cars) {
   traffic::TrafficSystem* t = traffic::TrafficSystem::Instance.Get();
   if (t == nullptr) return costs;
   if (cars > 200) {
-    t->spawnRadius = 1000.0f;
-    t->despawnRadius = 1100.0f;
+    t->spawnRadius = 2500.0f;
+    t->despawnRadius = 2600.0f;
   }
   t->SetDensity(cars);
   e.RunFrames(20 * 60, kFrame);  // the roads fill and settle

@@ -175,6 +175,7 @@ class TrafficSystem : public engine::Component {
   std::vector<const TrafficStopLine*> closedLines_;
   std::vector<int> nearby_;  // samples near the player, for spawning
   glm::vec3 nearbyCentre_{1e9f};
+  float nearbyRadius_ = 0.0f;
   Player player_;
   glm::vec3 lastPlayerPosition_{0.0f};
   bool hadPlayer_ = false;

@@ -45,9 +45,10 @@ void TrafficSystem::KeepDensity() {
     if (stuck) ++stuckRemovals_;
     Remove(static_cast<int>(i));
   }
-  if (glm::length(Flat(player_.position - nearbyCentre_)) > kNearbyRefresh) {
+  if (glm::length(Flat(player_.position - nearbyCentre_)) > kNearbyRefresh || nearbyRadius_ != spawnRadius) {
     network_.SamplesWithin(player_.position, spawnRadius, nearby_);
     nearbyCentre_ = player_.position;
+    nearbyRadius_ = spawnRadius;
   }
   for (int tries = 0; alive_ < density && tries < kSpawnTries; ++tries) TrySpawn();
 }
