@@ -426,3 +426,62 @@ TEST(TrafficSystem, TheSameSeedGivesTheSameTrafficHeadless) {
   EXPECT_EQ(HashTraffic(3), HashTraffic(3));
   EXPECT_NE(HashTraffic(3), HashTraffic(4)) << "the seed must matter, or the hash proves nothing";
 }
+
+namespace {
+
+// A zone on the road that counts what enters and leaves it by tag, as a toll lane's does.
+struct ZoneCounter : engine::Component {
+  int enters = 0, exits = 0;
+  void OnTriggerEnter(engine::Collider& other) override { enters += other.gameObject().CompareTag("Traffic"); }
+  void OnTriggerExit(engine::Collider& other) override { exits += other.gameObject().CompareTag("Traffic"); }
+};
+
+}  // namespace
+
+TEST(TrafficSystem, ZonesOnTheRoadSeeTrafficCarsComeAndGo) {
+  Roads roads;
+  roads.Lane({{0, 0, 0}, {1000, 0, 0}}, 50.0f);
+  auto& t = roads.Start();
+  engine::GameObject& zone = roads.te->world().CreateObject("Zone");
+  zone.transform().SetPosition({200, 1, 0});
+  auto& box = zone.AddComponent<engine::BoxCollider>();
+  box.isTrigger = true;
+  box.size = {6, 2, 4};
+  auto& counter = zone.AddComponent<ZoneCounter>();
+  t.SpawnCar(0, 100.0f, 0, 12.0f);
+  t.SpawnCar(0, 60.0f, 0, 12.0f);
+  roads.Steps(30 * 50);
+  EXPECT_EQ(counter.enters, 2);
+  EXPECT_EQ(counter.exits, 2);
+}
+
+TEST(TrafficSystem, ACarStuckAtARoadsEndLeavesOnceUnseenAndAnotherComes) {
+  struct Case {
+    const char* name;
+    bool cameraOnIt;  // the camera looks at the stuck car
+    bool leaves;      // within 38 s
+  };
+  const Case cases[] = {{"out of view", false, true}, {"in view", true, false}};
+  for (const Case& c : cases) {
+    Roads roads;
+    roads.Lane({{0, 0, 0}, {150, 0, 0}}, 50.0f);           // it ends with nowhere to go
+    roads.Lane({{3000, 0, 100}, {-3000, 0, 100}}, 50.0f);  // a road further off, for the replacement
+    auto& t = roads.Start();
+    t.density = 2;
+    t.minSpawnDistance = 200.0f;  // the others come on the far road, not behind the stuck car
+    roads.Player({150, 0, 60});
+    engine::GameObject& eye = roads.te->world().CreateObject("Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({150, 10, 45});
+    eye.transform().LookAt(c.cameraOnIt ? glm::vec3(150, 0, 0) : glm::vec3(150, 0, 300));
+    const int stuck = t.SpawnCar(0, 100.0f, 0, 5.0f);
+    ASSERT_GE(stuck, 0) << c.name;
+    const std::uint64_t id = CarAt(t, stuck).id;
+    roads.Steps(38 * 50);
+    const bool gone = !CarAt(t, stuck).alive || CarAt(t, stuck).id != id;
+    EXPECT_EQ(gone, c.leaves) << c.name;
+    EXPECT_EQ(t.stuckRemovals() > 0, c.leaves) << c.name;
+    EXPECT_EQ(t.carCount(), t.density) << c.name << ": the roads are kept full";
+  }
+}
