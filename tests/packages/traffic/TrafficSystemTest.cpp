@@ -485,3 +485,28 @@ TEST(TrafficSystem, ACarStuckAtARoadsEndLeavesOnceUnseenAndAnotherComes) {
     EXPECT_EQ(t.carCount(), t.density) << c.name << ": the roads are kept full";
   }
 }
+
+TEST(TrafficSystem, ACarThatEndsUpInsideAnotherLeavesOnceUnseen) {
+  // A lane that ends across another with no junction between them: nothing keeps a car on the
+  // one from driving into the car standing at the other's end.
+  Roads roads;
+  roads.Lane({{-300, 0, 0}, {300, 0, 0}}, 36.0f);
+  roads.Lane({{0, 0, -300}, {0, 0, 2.25f}}, 36.0f);
+  auto& t = roads.Start();
+  t.density = 2;          // the two, no fewer
+  t.spawnRadius = 0.0f;   // and no more
+  t.viewDistance = 0.0f;  // no camera: only what is near the player counts as seen
+  roads.Player({150, 0, 150});
+  const int a = t.SpawnCar(0, 250.0f, 0, 10.0f);
+  const int b = t.SpawnCar(1, 290.0f, 0, 3.0f);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  float nearest = 1e9f;
+  for (int step = 0; step < 40 * 50 && t.carCount() == 2; ++step) {
+    roads.Steps(1);
+    nearest = std::min(nearest, Flat(CarAt(t, a).position, CarAt(t, b).position));
+  }
+  EXPECT_EQ(t.carCount(), 1) << "one of the two left";
+  EXPECT_EQ(t.stuckRemovals(), 1);
+  EXPECT_GT(nearest, 1.0f) << "it left as soon as they overlapped";
+}
