@@ -47,8 +47,16 @@ void TrafficSystem::RebuildLanes() {
 void TrafficSystem::SetDensity(int vehicles) { density = vehicles < 0 ? 0 : vehicles; }
 
 void TrafficSystem::ClearTrafficWithin(glm::vec3 centre, float radius) {
-  for (size_t i = 0; i < cars_.size(); ++i)
-    if (cars_[i].alive && glm::length(Flat(cars_[i].position - centre)) <= radius) Remove(static_cast<int>(i));
+  // A car is within the circle when any of its body is: its middle line from bumper to bumper,
+  // fattened by its half width, reaches into it.
+  for (size_t i = 0; i < cars_.size(); ++i) {
+    const Car& car = cars_[i];
+    if (!car.alive) continue;
+    const glm::vec2 a = Flat(car.position - car.forward * (car.length * 0.5f));
+    const glm::vec2 ab = Flat(car.forward) * car.length;
+    const float t = std::clamp(glm::dot(Flat(centre) - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    if (glm::length(Flat(centre) - (a + ab * t)) - car.width * 0.5f <= radius) Remove(static_cast<int>(i));
+  }
 }
 
 void TrafficSystem::DisableWaypointsWithin(glm::vec3 centre, float radius) {

@@ -291,7 +291,9 @@ void TrafficSystem::Drive(float dt) {
     Car& car = cars_[i];
     if (!car.alive) continue;
     const int index = static_cast<int>(i);
-    if (car.vehicle && car.vehicle->TakeHit()) {
+    // A hit while it already stands with its hazards on (the bus resting against it, put back
+    // onto it) does not start the wait again: it drives off once its time is up.
+    if (car.vehicle && car.vehicle->TakeHit() && car.hazardTime <= 0.0f) {
       car.hazardTime = hazardSeconds;
       car.speed = 0.0f;
     }

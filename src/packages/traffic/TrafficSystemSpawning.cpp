@@ -55,8 +55,18 @@ void TrafficSystem::KeepDensity() {
 
 bool TrafficSystem::TrySpawn() {
   if (nearby_.empty()) return false;
-  const auto& sample = network_.samples()[static_cast<size_t>(
-      nearby_[static_cast<size_t>(random_.Range(0, static_cast<int>(nearby_.size())))])];
+  // The nearer of two places drawn (and not too near): the roads close around the player fill
+  // more densely than the ring's far edge, where cars would only drive out of range again.
+  const auto draw = [this]() -> const LaneNetwork::Sample& {
+    return network_.samples()[static_cast<size_t>(
+        nearby_[static_cast<size_t>(random_.Range(0, static_cast<int>(nearby_.size())))])];
+  };
+  const auto away = [this](const LaneNetwork::Sample& s) { return glm::length(Flat(s.position - player_.position)); };
+  const LaneNetwork::Sample& first = draw();
+  const LaneNetwork::Sample& second = draw();
+  const LaneNetwork::Sample& nearer = away(first) <= away(second) ? first : second;
+  const LaneNetwork::Sample& farther = &nearer == &first ? second : first;
+  const LaneNetwork::Sample& sample = away(nearer) >= minSpawnDistance ? nearer : farther;
   const int models = std::max<int>(1, static_cast<int>(carPrefabs.size()));
   const int model = models > 1 ? random_.Range(0, models) : 0;
   const float distance = glm::length(Flat(sample.position - player_.position));

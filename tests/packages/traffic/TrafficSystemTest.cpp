@@ -262,23 +262,31 @@ TEST(TrafficSystem, AFourWayJunctionRunsTenMinutesWithManyCarsWithoutDeadlockOrO
 }
 
 TEST(TrafficSystem, ClearsTheCarsWithinARadiusAndNoOthers) {
-  Roads roads;
-  roads.Lane({{0, 0, 0}, {1000, 0, 0}}, 50.0f);
-  auto& t = roads.Start();
-  for (float s = 20.0f; s < 400.0f; s += 40.0f) ASSERT_GE(t.SpawnCar(0, s, 0, 0.0f), 0);
+  // Cars standing along x every 40 m; a car is within the circle when any of its body is.
   struct Case {
+    const char* name;
     float x, radius;
   };
-  for (const Case& c : {Case{100.0f, 5.0f}, Case{200.0f, 60.0f}}) {
-    std::vector<bool> inside;
-    for (const auto& car : t.cars()) inside.push_back(car.alive && Flat(car.position, {c.x, 0, 0}) <= c.radius);
-    std::vector<bool> wasAlive;
-    for (const auto& car : t.cars()) wasAlive.push_back(car.alive);
+  const Case cases[] = {
+      {"a small circle on one car's front bumper", 100.0f, 0.5f},
+      {"a small circle in the gap between two cars", 120.0f, 5.0f},
+      {"a wide circle over several cars", 260.0f, 60.0f},
+  };
+  for (const Case& c : cases) {
+    Roads roads;
+    roads.Lane({{0, 0, 0}, {1000, 0, 0}}, 50.0f);
+    auto& t = roads.Start();
+    for (float s = 20.0f; s < 400.0f; s += 40.0f) ASSERT_GE(t.SpawnCar(0, s, 0, 0.0f), 0);
+    std::vector<bool> reaches;
+    for (const auto& car : t.cars()) reaches.push_back(std::fabs(car.position.x - c.x) <= car.length * 0.5f + c.radius);
     t.ClearTrafficWithin({c.x, 0, 0}, c.radius);
-    for (size_t i = 0; i < t.cars().size(); ++i)
-      EXPECT_EQ(t.cars()[i].alive, wasAlive[i] && !inside[i]) << "car " << i << " around x " << c.x;
+    int cleared = 0;
+    for (size_t i = 0; i < t.cars().size(); ++i) {
+      EXPECT_EQ(t.cars()[i].alive, !reaches[i]) << c.name << ": car " << i;
+      cleared += !t.cars()[i].alive;
+    }
+    EXPECT_EQ(cleared, c.radius < 1.0f ? 1 : c.radius < 10.0f ? 0 : 3) << c.name;
   }
-  EXPECT_LT(t.carCount(), 10);
 }
 
 TEST(TrafficSystem, CarsHoldOutsideADisabledZoneStandInsideItAndGoOnOnceEnabled) {
