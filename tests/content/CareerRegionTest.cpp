@@ -118,9 +118,16 @@ struct Region {
       if (e->registry().NameOf(*c) == type) return c.get();
     return nullptr;
   }
+  // What the ground is at `p`: the first surface below, passing through the traffic's cars.
   Surface Under(const glm::vec3& p) {
     engine::RaycastHit hit;
-    if (!e->physics().Raycast({p.x, 60.0f, p.z}, {0, -1, 0}, 120.0f, hit)) return {};
+    glm::vec3 from(p.x, 60.0f, p.z);
+    for (;;) {
+      if (!e->physics().Raycast(from, {0, -1, 0}, from.y + 60.0f, hit)) return {};
+      const engine::GameObject* body = hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr;
+      if (!hit.collider->gameObject().CompareTag("Traffic") && !(body && body->CompareTag("Traffic"))) break;
+      from.y = hit.point.y - 0.01f;
+    }
     const engine::GameObject& o = hit.collider->gameObject();
     const engine::Transform* parent = o.transform().parent();
     return {o.name(), parent ? parent->gameObject().name() : "", hit.point.y};

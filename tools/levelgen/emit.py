@@ -65,7 +65,10 @@ def model_prefab(model):
             fields["materials"] = [{"name": "Glass", "shader": "Glass"}]
         if part["name"] in ("Headlights", "BrakeLights"):
             fields["castShadows"] = False
-        children.append(obj(part["name"], position=part["pivot"], components=[component("MeshRenderer", **fields)]))
+        renderer = component("MeshRenderer", **fields)
+        if part["name"] in ("IndicatorLeft", "IndicatorRight"):
+            renderer["enabled"] = False  # a car's indicators are dark until its driver blinks
+        children.append(obj(part["name"], position=part["pivot"], components=[renderer]))
     return {"root": obj(model["name"], children=children)}
 
 

@@ -32,6 +32,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Coach());
   models.push_back(Car(CarStyle::Hatchback));
   models.push_back(Car(CarStyle::Sedan));
+  models.push_back(Car(CarStyle::Van));
   models.push_back(Person(palette::kSignBlue));
   models.push_back(TrafficLight());
   models.push_back(Barrier());

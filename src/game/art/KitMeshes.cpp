@@ -40,6 +40,7 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddModel(out, Coach());
   AddModel(out, Car(CarStyle::Hatchback));
   AddModel(out, Car(CarStyle::Sedan));
+  AddModel(out, Car(CarStyle::Van));
   AddModel(out, Person(palette::kSignBlue));
   AddModel(out, TrafficLight());
   AddModel(out, Barrier());

@@ -26,9 +26,10 @@ engine::Mesh BusCabinLight();
 engine::Mesh BusScreens();
 engine::Mesh HeadlightBeam();
 
-enum class CarStyle { Hatchback, Sedan };
-// A car of about 4 m (hatchback) or 4.6 m (sedan), 1.8 m wide and 1.45 m tall, with 4 wheels,
-// body, windows, headlights and brake lights.
+enum class CarStyle { Hatchback, Sedan, Van };
+// A car of about 4 m (hatchback) or 4.6 m (sedan), 1.8 m wide and 1.45 m tall, or a delivery van
+// of 5 m, 1.95 m wide and 2.15 m tall; each with 4 wheels, body, windows, headlights, brake lights
+// and an indicator part per side ("IndicatorLeft", "IndicatorRight", front and rear lamp).
 engine::meshkit::MeshModel Car(CarStyle style, const glm::vec4& paint = palette::kWhite);
 
 }  // namespace game::art

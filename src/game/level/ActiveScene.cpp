@@ -2,13 +2,14 @@
 
 #include "engine/core/Registry.h"
 #include "engine/physics/Collider.h"
+#include "packages/traffic/TrafficSystem.h"
 
 namespace game {
 
 void ActiveScene::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
   if (scene) scene->SetActive(true);
-  // The traffic density (kTrafficDensity) would be set here; the region has no moving traffic.
+  if (auto* traffic = traffic::TrafficSystem::Instance.Get()) traffic->SetDensity(kTrafficDensity);
 }
 
 void ActiveScene::Register(engine::Registry& registry) {

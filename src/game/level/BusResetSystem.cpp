@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/LevelLink.h"
 #include "game/level/GameHandler.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -65,7 +66,9 @@ bool BusResetSystem::Reset(std::string_view why) {
   GameHandler* handler = LevelLink::Find<GameHandler>(world());
   engine::GameObject* bus = handler != nullptr && handler->currentBus ? handler->currentBus.Get() : player.Get();
   if (bus == nullptr) return false;
-  // The road traffic would be cleared within 5 m of the bus here; the region has no moving traffic.
+  // Cars right by the bus would sit in it once it is put back on its wheels.
+  if (auto* traffic = traffic::TrafficSystem::Instance.Get())
+    traffic->ClearTrafficWithin(bus->transform().position(), kTrafficClearRadius);
   auto* vehicle = vehicle::VehicleController::ActivePlayer(world());
   engine::Rigidbody* body = vehicle != nullptr ? vehicle->body() : nullptr;
   if (body != nullptr) body->isKinematic = true;

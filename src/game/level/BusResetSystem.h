@@ -23,7 +23,8 @@ namespace game {
 
 class BusResetSystem : public engine::Component, public ResetPoints {
  public:
-  static constexpr float kDropHeight = 4.0f;  // metres above the point the bus is put back
+  static constexpr float kDropHeight = 4.0f;          // metres above the point the bus is put back
+  static constexpr float kTrafficClearRadius = 5.0f;  // metres around the bus cleared of traffic cars
 
   engine::Ref<engine::GameObject> player;               // the bus; handed over by the level start-up
   std::vector<engine::Ref<engine::GameObject>> points;  // road points, in route order

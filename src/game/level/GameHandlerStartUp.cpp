@@ -12,6 +12,7 @@
 #include "game/level/BusResetSystem.h"
 #include "game/level/GameHandler.h"
 #include "game/modes/RankingSystem.h"
+#include "packages/traffic/TrafficSystem.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace game {
@@ -102,6 +103,8 @@ void GameHandler::ActivateChosenBus() {
   currentBus = Buses[static_cast<size_t>(index)];
   currentBus->SetActive(true);
   currentBusController = currentBus->GetComponent<myController>();
+  // The traffic keeps its distance from this bus and fills the roads around it.
+  if (auto* traffic = traffic::TrafficSystem::Instance.Get()) traffic->PlayerVehicleChanged(currentBus.Get());
 }
 
 void GameHandler::Update() {

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleWheel.h"
 
@@ -191,6 +196,54 @@ float ComputerDriver::RemainingDistance(const std::vector<glm::vec3>& path, cons
   return d;
 }
 
+float ComputerDriver::ObstacleAhead(const VehicleController& v, const std::vector<glm::vec3>& path, float reach) const {
+  if (yieldTo.empty()) return -1.0f;
+  const engine::Transform& t = v.transform();
+  const glm::vec3 lift(0.0f, probeHeight, 0.0f);
+  glm::vec3 from = t.TransformPoint(glm::vec3(0.0f, probeHeight, frontDistance + 0.3f));
+  const auto yields = [this](const engine::RaycastHit& hit) {
+    const engine::GameObject* object = hit.collider ? &hit.collider->gameObject() : nullptr;
+    const engine::GameObject* body = hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr;
+    for (const std::string& tag : yieldTo)
+      if ((object && object->CompareTag(tag)) || (body && body->CompareTag(tag))) return true;
+    return false;
+  };
+  // Along the path, leg by leg: straight ahead first, then through the waypoints still to come,
+  // with a ray down the middle and one along each side of the vehicle's width.
+  float travelled = 0.0f;
+  const int n = static_cast<int>(path.size());
+  int index = currentWaypoint;
+  for (int leg = 0; leg < 6 && travelled < reach; ++leg) {
+    glm::vec3 to;
+    if (leg == 0) {
+      to = t.TransformPoint(glm::vec3(0.0f, probeHeight, frontDistance + 0.3f + std::min(reach, 12.0f)));
+    } else {
+      if (index >= n) break;
+      to = path[static_cast<size_t>(index)] + lift;
+      to.y = from.y;
+      index = Closed() ? Wrap(index + 1, n) : index + 1;
+    }
+    const glm::vec3 leg3 = to - from;
+    const float length = std::min(glm::length(leg3), reach - travelled);
+    if (length < 0.5f) {
+      from = to;
+      continue;
+    }
+    const glm::vec3 direction = leg3 / glm::length(leg3);
+    const glm::vec3 side = RightOf(direction) * 1.0f;
+    float nearest = -1.0f;
+    for (const glm::vec3& offset : {glm::vec3(0.0f), side, -side}) {
+      engine::RaycastHit hit;
+      if (engine().physics().Raycast(from + offset, direction, length, hit) && yields(hit))
+        if (nearest < 0.0f || hit.distance < nearest) nearest = hit.distance;
+    }
+    if (nearest >= 0.0f) return travelled + nearest;
+    travelled += length;
+    from = from + direction * length;
+  }
+  return -1.0f;
+}
+
 void ComputerDriver::FixedUpdate() {
   VehicleController* v = Target();
   if (v == nullptr) return;
@@ -224,6 +277,19 @@ void ComputerDriver::FixedUpdate() {
     const float stopping = std::sqrt(2.0f * comfortableBraking * std::max(0.0f, remaining - stopTolerance));
     wanted = std::min(wanted, std::max(kCreepSpeed, stopping * kKmhPerMs));
   }
+  // Something it yields to ahead (a car of the traffic): slowed for in time, stopped short of.
+  const float reach =
+      (speedKmh / kKmhPerMs) * (speedKmh / kKmhPerMs) / (2.0f * comfortableBraking) + obstacleGap + 20.0f;
+  obstacleDistance = ObstacleAhead(*v, path, reach);
+  if (obstacleDistance >= 0.0f) {
+    const float room = obstacleDistance - obstacleGap;
+    if (room <= 0.0f) {
+      c.brake = 1.0f;
+      v->controls = c;
+      return;
+    }
+    wanted = std::min(wanted, std::sqrt(2.0f * comfortableBraking * room) * kKmhPerMs);
+  }
   const float error = wanted - speedKmh;
   c.throttle = std::clamp(error * kThrottleGain, 0.0f, 1.0f);
   if (error < -kBrakeDeadBand) c.brake = std::clamp(-(error + kBrakeDeadBand) * kBrakeGain, 0.0f, 1.0f);
@@ -250,6 +316,10 @@ void ComputerDriver::Register(engine::Registry& registry) {
       .Field("hasStopPoint", &C::hasStopPoint)
       .Field("stopPoint", &C::stopPoint)
       .Field("stopTolerance", &C::stopTolerance)
+      .Field("yieldTo", &C::yieldTo)
+      .Field("frontDistance", &C::frontDistance)
+      .Field("obstacleGap", &C::obstacleGap)
+      .Field("probeHeight", &C::probeHeight)
       .Op("StartDriving", &C::StartDriving)
       .Op("StopDriving", &C::StopDriving)
       .Op("StopAt", &C::StopAt)

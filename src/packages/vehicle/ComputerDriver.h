@@ -12,6 +12,7 @@
 // throttle and holds the brake.
 
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,10 +45,18 @@ class ComputerDriver : public engine::Component {
   bool hasStopPoint = false;        // stop at stopPoint (or the end of an open path)
   glm::vec3 stopPoint{0.0f};
   float stopTolerance = 0.75f;  // metres: close enough to the stop point to brake to a halt
+  // What it brakes for on its path ahead: colliders whose object (or body) carries one of these
+  // tags, found with rays along the path from its front bumper; it keeps obstacleGap metres short
+  // of them. Empty: it looks for nothing.
+  std::vector<std::string> yieldTo{"Traffic"};
+  float frontDistance = 6.0f;  // metres from the vehicle's origin to its front bumper
+  float obstacleGap = 5.0f;    // metres it stays behind what it yields to
+  float probeHeight = 0.8f;    // metres above the vehicle's origin the rays run
 
   // --- State (read only) ---
-  int currentWaypoint = 0;  // the waypoint it is heading for
-  bool stopped = false;     // it has come to rest at the stop point (or the end of the path)
+  int currentWaypoint = 0;         // the waypoint it is heading for
+  bool stopped = false;            // it has come to rest at the stop point (or the end of the path)
+  float obstacleDistance = -1.0f;  // metres from its front to what it yields to, -1 for nothing seen
 
   void StartDriving() { driving = true; }
   void StopDriving() { driving = false; }
@@ -82,6 +91,9 @@ class ComputerDriver : public engine::Component {
   glm::vec3 SteerTarget(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead) const;
   float BendSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead) const;
   float RemainingDistance(const std::vector<glm::vec3>& path, const glm::vec3& position) const;
+  // Metres along the path from the front bumper to the nearest thing it yields to within `reach`,
+  // or -1.
+  float ObstacleAhead(const VehicleController& v, const std::vector<glm::vec3>& path, float reach) const;
   int Wrap(int index, int count) const;
 };
 

@@ -43,6 +43,9 @@ TEST(KitMeshes, EveryStandardMeshIsWellFormedAndUniquelyNamed) {
                            "Coach/Seats",
                            "Hatchback/WheelFrontLeft",
                            "Sedan/Windows",
+                           "Sedan/IndicatorLeft",
+                           "Van/Body",
+                           "Van/IndicatorRight",
                            "Person/ArmLeft",
                            "Person/LegRight",
                            "TrafficLight/LampGreen",
@@ -83,6 +86,7 @@ TEST(KitModels, ModelsHaveTheirRealWorldSizeAndStandOnTheGround) {
       {"coach", [] { return Coach(); }, {2.45f, 3.1f, 11.5f}, {2.7f, 3.3f, 12.5f}},
       {"hatchback", [] { return Car(CarStyle::Hatchback); }, {1.7f, 1.3f, 3.7f}, {1.9f, 1.6f, 4.3f}},
       {"sedan", [] { return Car(CarStyle::Sedan); }, {1.7f, 1.3f, 4.3f}, {1.9f, 1.6f, 4.9f}},
+      {"van", [] { return Car(CarStyle::Van); }, {1.9f, 2.0f, 4.8f}, {2.1f, 2.3f, 5.2f}},
       {"person", [] { return Person(palette::kRed); }, {0.4f, 1.6f, 0.15f}, {0.8f, 1.9f, 0.4f}},
       {"traffic light", [] { return TrafficLight(); }, {0.2f, 3.5f, 0.2f}, {0.6f, 4.2f, 0.6f}},
   };
@@ -107,7 +111,8 @@ TEST(KitModels, CoachSitsHigherThanTheCityBus) {
 }
 
 TEST(KitModels, DoorsFillTheBodySideAndWheelsTouchTheGroundAtTheirAxles) {
-  for (const MeshModel& model : {CityBus(), Coach(), Car(CarStyle::Hatchback), Car(CarStyle::Sedan)}) {
+  for (const MeshModel& model :
+       {CityBus(), Coach(), Car(CarStyle::Hatchback), Car(CarStyle::Sedan), Car(CarStyle::Van)}) {
     SCOPED_TRACE(model.name);
     const Bounds body = model.ModelBounds("Body");
     for (const char* wheel : {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"}) {

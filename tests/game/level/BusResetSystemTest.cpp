@@ -15,6 +15,8 @@
 #include "game/level/SceneActivator.h"
 #include "game/level/autoReset.h"
 #include "game/modes/CreateLine.h"
+#include "packages/traffic/TrafficLane.h"
+#include "packages/traffic/TrafficSystem.h"
 
 using game::BusResetSystem;
 
@@ -190,4 +192,30 @@ TEST_F(BusReset, PutsAnOverturnedBusBackByItselfUnlessTurnedOff) {
     EXPECT_GT((BusPose().rotation() * glm::vec3(0, 1, 0)).y, 0.9f) << "back on its wheels";
     EXPECT_LT(glm::distance(glm::vec2(BusPose().position().x, BusPose().position().z), glm::vec2(0, 0)), 1.0f);
   }
+}
+
+TEST_F(BusReset, AResetClearsTheTrafficByTheBusAndASectionZoneSetsTheTrafficDensity) {
+  Point("A", {0, 0, 0});
+  Point("B", {0, 0, 10});
+  BusPose().SetPosition({60, 0, -40});
+  // A lane past the bus: one car beside it, one well behind it.
+  engine::GameObject& holder = Make("TrafficHolder");
+  engine::GameObject& laneObject = Make("Lane", &holder);
+  laneObject.AddComponent<traffic::TrafficLane>().points = {{0, 0, -37}, {400, 0, -37}};
+  auto& traffic = holder.AddComponent<traffic::TrafficSystem>();
+  traffic.density = 0;
+  traffic.viewDistance = 1000.0f;  // every car in view: none leaves by itself
+  ASSERT_EQ(traffic::TrafficSystem::Instance.Get(), &traffic);
+  const int beside = traffic.SpawnCar(0, 62.0f, 0, 0.0f);
+  const int behind = traffic.SpawnCar(0, 20.0f, 0, 0.0f);
+  ASSERT_GE(beside, 0);
+  ASSERT_GE(behind, 0);
+  reset->ResetBus();
+  EXPECT_FALSE(traffic.cars()[static_cast<size_t>(beside)].alive) << "within 5 m of the bus";
+  EXPECT_TRUE(traffic.cars()[static_cast<size_t>(behind)].alive);
+  engine::GameObject& zone = Make("ActiveSceneZone");
+  zone.AddComponent<game::ActiveScene>().scene = &Make("Section", nullptr, false);
+  zone.GetComponent<game::ActiveScene>()->OnTriggerEnter(
+      *Handler().currentBus->GetComponentInChildren<engine::Collider>());
+  EXPECT_EQ(traffic.density, game::ActiveScene::kTrafficDensity);
 }

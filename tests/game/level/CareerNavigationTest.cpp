@@ -41,8 +41,10 @@ TEST(CareerNavigation, EveryRouteHasAPathThatStaysOnTheRoads) {
   game::StartGame(*te.engine);
   ASSERT_TRUE(te->scenes().LoadNow("CarrerMode"));
   te.Frames(2);
-  // Only the ground is looked at below: the buses (one stands at the departure) are put away.
+  // Only the ground is looked at below: the buses (one stands at the departure) and the road
+  // traffic are put away.
   te->world().FindByPath("Buses")->SetActive(false);
+  te->world().FindByPath("TrafficHolder")->SetActive(false);
   te.Frames(1);
   const engine::NavMesh* mesh = engine::NavMeshSurface::Current(te->world());
   ASSERT_NE(mesh, nullptr) << "the career region has no navigation mesh";

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "packages/vehicle/ComputerDriver.h"
 #include "packages/vehicle/VehicleRig.h"
 
@@ -119,4 +121,52 @@ TEST(ComputerDriver, FollowsMarkerObjectsAndALoopGoesRoundAgain) {
   EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 0, 1}));
   EXPECT_FALSE(driver.stopped);
   EXPECT_GT(rig.vehicle->speed, 10.0f);
+}
+
+TEST(ComputerDriver, BrakesToAStopShortOfWhatItYieldsToAndDrivesPastTheRest) {
+  struct Case {
+    const char* name;
+    float across;  // metres the car stands beside the driver's line
+    bool yields;   // the driver yields to traffic cars
+    bool stops;
+  };
+  const Case cases[] = {
+      {"a traffic car standing in its lane", 0.0f, true, true},
+      {"a traffic car in the next lane", 3.5f, true, false},
+      {"a traffic car in its lane, yielding to nothing", 0.0f, false, false},
+  };
+  for (const Case& c : cases) {
+    VehicleRig rig;
+    engine::GameObject& car = rig.te->world().CreateObject("Car");
+    car.SetTag("Traffic");
+    car.transform().SetPosition({c.across, 0.0f, 120.0f});
+    auto& box = car.AddComponent<engine::BoxCollider>();
+    box.size = {1.8f, 1.45f, 4.5f};
+    box.center = {0.0f, 0.725f, 0.0f};
+    car.AddComponent<engine::Rigidbody>().isKinematic = true;
+    auto& driver = rig.bus->AddComponent<ComputerDriver>();
+    driver.targetSpeed = 50.0f;
+    if (!c.yields) driver.yieldTo.clear();
+    driver.SetWaypoints({{0, 0, 600}});
+    const float carRear = 120.0f - 2.25f;
+    // Until it stands, or its front reaches 10 m short of the car's rear.
+    float speedNear = 0.0f;
+    rig.RunUntil(
+        [&] {
+          speedNear = rig.vehicle->speed;
+          const float front = rig.position().z + 6.0f;
+          return front > carRear - 10.0f || (rig.vehicle->speed < 0.3f && rig.position().z > 30.0f);
+        },
+        60.0f);
+    rig.Run(3.0f);
+    const float gap = carRear - (rig.position().z + 6.0f);
+    if (c.stops) {
+      EXPECT_LT(rig.vehicle->speed, 0.5f) << c.name;
+      EXPECT_GT(gap, driver.obstacleGap - 1.5f) << c.name;
+      EXPECT_LT(gap, driver.obstacleGap + 3.0f) << c.name;
+      EXPECT_GE(driver.obstacleDistance, 0.0f) << c.name;
+    } else {
+      EXPECT_GT(speedNear, 30.0f) << c.name << ": it did not slow down for it";
+    }
+  }
 }
