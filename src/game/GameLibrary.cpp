@@ -27,6 +27,7 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "game/world/roadrules/RoadRulesAnimations.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -62,6 +63,7 @@ void StartGame(engine::Engine& engine) {
   TyreChangeAnimations::AddTo(engine.assets().animations());
   OrderBurstAnimation::AddTo(engine.assets().animations());
   WashGateAnimation::AddTo(engine.assets().animations());
+  RoadRulesAnimations::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());

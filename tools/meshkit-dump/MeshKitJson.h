@@ -38,6 +38,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Crane());
   models.push_back(FuelPump());
   models.push_back(WashGantry());
+  models.push_back(Barrier(6.8f, "CrossingBarrier"));
   return models;
 }
 

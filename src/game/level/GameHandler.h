@@ -29,6 +29,7 @@
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
+#include "game/world/roadrules/RoadRulesLevel.h"
 
 namespace engine {
 class Animator;
@@ -62,7 +63,8 @@ class GameHandler : public engine::Component,
                     public BoardingLists,
                     public StopScreens,
                     public ActivityLevel,
-                    public RoadsideLevel {
+                    public RoadsideLevel,
+                    public RoadRulesLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -368,6 +370,15 @@ class GameHandler : public engine::Component,
   void ReportActivityCompleted() override { ActivityCompleted(); }
   void MissionActivityDone() override;
   void SetCarWashProgress(float fill) override;
+
+  // ---- The road rules' side (GameHandlerRoadRulesSide.cpp) ----
+  void ShowRoadRulesScreen(RoadRulesScreen screen, bool shown) override;
+  void SetSignalTime(std::string text) override;
+  void StartSpeedWatch(int kmh) override;
+  void SetCurrentPoliceStop(engine::GameObject* stop) override { currentPoliceStop = stop; }
+  bool speedLimitExceeded() const override { return speedLimitExceded; }
+  void SetCurrentPayablePlaza(ToolPlaza* plaza) override;
+  void ShowVehicleCamera() override { ShowDrivingCamera(true); }
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;
