@@ -258,44 +258,30 @@ class Builder:
 
     # ---- Toll plazas ----
     def toll(self, spec, name, where):
+        """One toll lane per carriageway, as wide as it: a bus that drifts across the lane lines in
+        the plaza stays in one lane's zone and pays once."""
         road = self.road(spec, where)
         at = self.number(spec, "at", where, low=60, high=road.length - 60)
         paid = bool(spec.get("paid", True))
         base = f"RoadRules/{name}"
         centre, d = road.pose(at, 0.0)
         children = [_mesh("Canopy", "TollCanopy", centre, g.yaw_facing(g.left_of(d)))]
-        lane_width = road.width / road.lanes
-        index = 0
-        for forward in self.directions(spec, where):
+        for index, forward in enumerate(self.directions(spec, where)):
             approach = Approach(road, at, forward)
-            lanes = range(road.lanes // 2) if not road.one_way else range(road.lanes)
             yaw = g.yaw_facing(approach.d)
-            for lane in lanes:
-                # Lane 0 by the kerb; each lane's booth stands on its right, its barrier hinged there.
-                inner = lane * lane_width
-                lane_centre = approach.at(0.0, -(inner + lane_width / 2))
-                booth = approach.at(-2.0, 1.4) if lane == 0 else None
-                lane_name = f"Lane{index}"
-                zone_centre = g.add(lane_centre, g.scale(approach.d, -7.0))
-                if booth is not None:
-                    children.append(_mesh(f"Booth{index}", "TollBooth", booth, yaw))
-                hinge = approach.at(0.0, 0.3 if lane == 0 else -inner)
-                children.append(_model(self.kit, f"Barrier{index}", "Barrier", hinge, yaw))
-                children[-1]["components"] = [emit.component("Animator", controller="TollBarrier")]
-                marker = _mesh("Marker", "MarkerArrow", g.add(lane_centre, g.scale(approach.d, -4.0)), 0.0, y=0.3)
-                marker["scale"] = [0.8, 0.8, 0.8]
-                children.append(_zone(lane_name, zone_centre, approach.d, lane_width - 0.4, 10.0, [emit.component(
-                    "ToolPlaza", anim=_ref(f"{base}/Barrier{index}"), PaidPlaza=paid,
-                    particles=[_ref(f"{base}/{lane_name}/Marker")],
-                    stopLine=_ref(f"{base}/StopLine{index}"))]))
-                # The marker is the lane's child: the zone's own transform turns it, so undo that.
-                marker["position"] = emit.vec(0, 0.3, 3.0)
-                marker.pop("rotation", None)
-                children[-1]["children"] = [marker]
-                children.append(emit.obj(f"StopLine{index}", position=(lane_centre[0], 0, lane_centre[1]),
-                                         components=[emit.component("TrafficStopLine", radius=emit.r3(lane_width / 2),
-                                                                    closed=True)]))
-                index += 1
+            lane_name = f"Lane{index}"
+            children.append(_mesh(f"Booth{index}", "TollBooth", approach.at(-2.0, 1.4), yaw))
+            children.append(_model(self.kit, f"Barrier{index}", "CrossingBarrier", approach.at(0.0, 0.3), yaw))
+            children[-1]["components"] = [emit.component("Animator", controller="TollBarrier")]
+            marker = _mesh("Marker", "MarkerArrow", (0, 3.0), 0.0, y=0.3)
+            marker["scale"] = [0.8, 0.8, 0.8]
+            children.append(_zone(lane_name, approach.centre(-7.0), approach.d, approach.half_width - 0.4, 10.0,
+                                  [emit.component("ToolPlaza", anim=_ref(f"{base}/Barrier{index}"), PaidPlaza=paid,
+                                                  particles=[_ref(f"{base}/{lane_name}/Marker")],
+                                                  stopLine=_ref(f"{base}/StopLine{index}"))]))
+            children[-1]["children"] = [marker]
+            children.append(emit.obj(f"StopLine{index}", position=(approach.p[0], 0, approach.p[1]), components=[
+                emit.component("TrafficStopLine", radius=emit.r3(approach.half_width / 2 + 0.5), closed=True)]))
         return emit.obj(name, children=children)
 
     # ---- Railway crossings ----
