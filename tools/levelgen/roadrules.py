@@ -265,7 +265,7 @@ class Builder:
         paid = bool(spec.get("paid", True))
         base = f"RoadRules/{name}"
         centre, d = road.pose(at, 0.0)
-        children = [_mesh("Canopy", "TollCanopy", centre, g.yaw_facing(g.left_of(d)))]
+        children = [_mesh("Canopy", "TollCanopy", centre, g.yaw_facing(d))]
         for index, forward in enumerate(self.directions(spec, where)):
             approach = Approach(road, at, forward)
             yaw = g.yaw_facing(approach.d)
