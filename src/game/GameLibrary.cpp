@@ -36,6 +36,7 @@
 #include "packages/ads_sdk/RegisterAdsSdkComponents.h"
 #include "packages/daily_reward/RegisterDailyRewardComponents.h"
 #include "packages/fader/RegisterFaderComponents.h"
+#include "game/world/roadrules/RoadRulesAnimations.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -79,6 +80,7 @@ void StartGame(engine::Engine& engine) {
   OrderBurstAnimation::AddTo(engine.assets().animations());
   WashGateAnimation::AddTo(engine.assets().animations());
   HotelDoorAnimation::AddTo(engine.assets().animations());
+  RoadRulesAnimations::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());

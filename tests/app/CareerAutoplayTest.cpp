@@ -63,6 +63,8 @@ std::string Find(const std::string& text, const std::string& pattern) {
 
 }  // namespace
 
+constexpr int kToll = 1000;  // coins a toll plaza takes
+
 TEST(CareerAutoplay, PlaysTwoJobsFromTheMenuToThePassAndSavesExactlyThePassReward) {
   if (const std::string missing = MissingScenes(); !missing.empty()) GTEST_SKIP() << missing;
   std::string routes[2];
@@ -90,8 +92,13 @@ TEST(CareerAutoplay, PlaysTwoJobsFromTheMenuToThePassAndSavesExactlyThePassRewar
 
     const auto saved = nlohmann::json::parse(run.saveFile, nullptr, false);
     ASSERT_TRUE(saved.is_object() && saved.contains("UserCoins")) << run.saveFile;
+    // A route over the toll plaza pays its toll with coins on the way.
+    int tolls = 0;
+    for (std::size_t at = run.out.find("] toll paid 1000"); at != std::string::npos;
+         at = run.out.find("] toll paid 1000", at + 1))
+      ++tolls;
     EXPECT_EQ(saved["UserCoins"].get<int>(),
-              game::SaveData().UserCoins + kFirstStartBonus + std::stoi(bonus) + kPassCoins)
+              game::SaveData().UserCoins + kFirstStartBonus + std::stoi(bonus) + kPassCoins - kToll * tolls)
         << "seed " << seeds[i] << "\n"
         << run.out;
     EXPECT_EQ(saved["PrivacyPolicy"], true) << "the autoplay accepted the privacy notice";

@@ -249,6 +249,10 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
       {"wait each 3 in $list until scene Garage within 1", "wait each: usage"},
       {"wait each p in $list scene Garage within 1", "expected 'until'"},
       {"drive Bus Routes/A until scene Garage within 9", "drive: usage"},
+      {"drive Bus along Routes/A at 0 until scene Garage within 9", "a speed above 0 and up to 200 km/h"},
+      {"drive Bus along Routes/A at 250 until scene Garage within 9", "a speed above 0 and up to 200 km/h"},
+      {"halt Bus", "halt: usage"},
+      {"halt Bus until scene Garage", "halt: usage"},
       {"touch 10 \"ten\"", "X and Y are screen pixels"},
       {"spawn Crate at [1, 2]", "3 numbers in metres"},
       {"spawn Crate [1, 2, 3]", "missing argument"},
@@ -264,6 +268,26 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
     EXPECT_NE(errors[0].message.find(c.reason), std::string::npos) << c.line << " -> " << errors[0].message;
     EXPECT_EQ(errors[0].source, c.line);
   }
+}
+
+TEST(ScriptParser, DriveTakesASpeedForTheOpenRoadAndHaltATimeLimit) {
+  Script script;
+  std::vector<ScriptError> errors;
+  ASSERT_TRUE(
+      ScriptParser::Parse("drive Bus along R at 100 until scene Garage within 30\n"
+                          "drive Bus along R until scene Garage within 30\n"
+                          "halt ${bus} within 10\n",
+                          "t.script", script, errors))
+      << (errors.empty() ? "" : errors[0].message);
+  ASSERT_EQ(script.commands.size(), 3u);
+  EXPECT_EQ(script.commands[0].verb, ScriptVerb::Drive);
+  EXPECT_EQ(script.commands[0].count, 100);
+  EXPECT_EQ(script.commands[0].member, "R");
+  EXPECT_DOUBLE_EQ(script.commands[0].number, 30.0);
+  EXPECT_EQ(script.commands[1].count, 0) << "the usual speeds";
+  EXPECT_EQ(script.commands[2].verb, ScriptVerb::Halt);
+  EXPECT_EQ(script.commands[2].path, "${bus}");
+  EXPECT_DOUBLE_EQ(script.commands[2].number, 10.0);
 }
 
 TEST(ScriptParser, EveryBadLineIsReportedNotOnlyTheFirst) {

@@ -555,3 +555,48 @@ TEST(LevelGen, RegeneratesTheCommittedRoadsideYard) {
   EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "RoadsideYard.json"))
       << "content/scenes/RoadsideYard.json is not what tools/levelgen makes of content/levels/RoadsideYard.json";
 }
+
+TEST(LevelGen, RegeneratesTheCommittedRoadRulesYardAndAFaultyRoadRuleNamesItself) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const fs::path out = fs::path(temp.path()) / "RoadRulesYard.json";
+  const ToolRun run = Levelgen({(content / "levels" / "RoadRulesYard.json").string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "RoadRulesYard.json"))
+      << "content/scenes/RoadRulesYard.json is not what tools/levelgen makes of content/levels/RoadRulesYard.json";
+
+  const std::string roads =
+      R"("roads": [{"name": "Main", "points": [[0, 0], [600, 0]], "lanes": 4, "width": 14},
+                   {"name": "Side", "points": [[300, -100], [300, 100]], "lanes": 2, "width": 10}])";
+  const struct {
+    const char* fault;
+    const char* rules;
+    const char* message;
+  } cases[] = {
+      {"an unknown kind", R"([{"kind": "roundabout", "name": "R", "road": "Main"}])",
+       "roadrule 'R': 'kind' is one of signal, speedlimit, toll, crossing, accident, thinning"},
+      {"a rule on a road that is not there", R"([{"kind": "toll", "name": "T", "road": "Nowhere", "at": 100}])",
+       "roadrule 'T': 'road' must name one of the roads"},
+      {"lights where no road crosses", R"([{"kind": "signal", "name": "L", "road": "Main", "at": 100}])",
+       "roadrule 'L': no junction of road 'Main' within 30 m of 100 m"},
+      {"a stretch too short for a limit",
+       R"([{"kind": "speedlimit", "name": "S", "road": "Main", "from": 100, "to": 150}])",
+       "roadrule 'S': a stretch is at least 100 m"},
+      {"a direction that is neither",
+       R"([{"kind": "accident", "name": "A", "road": "Main", "at": 50, "direction": "up"}])",
+       "roadrule 'A': 'direction' is along, against or both"},
+      {"a name used twice",
+       R"([{"kind": "thinning", "name": "Q", "road": "Main", "at": 50}, {"kind": "thinning", "name": "Q", "road": "Main", "at": 60}])",
+       "roadrule 'Q': the name is used twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const fs::path description = fs::path(temp.path()) / "BadRules.json";
+    const fs::path bad = fs::path(temp.path()) / "BadRules.scene.json";
+    WriteFile(description, "{" + roads + R"(, "roadrules": )" + c.rules + "}");
+    const ToolRun faulty = Levelgen({description.string(), "--out", bad.string()});
+    EXPECT_EQ(faulty.exitCode, 1) << faulty.output;
+    EXPECT_NE(faulty.output.find(c.message), std::string::npos) << faulty.output;
+    EXPECT_FALSE(fs::exists(bad));
+  }
+}

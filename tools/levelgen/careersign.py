@@ -22,6 +22,20 @@ FONT = {
            (0.6, 0.15), (0.45, 0), (0.15, 0), (0, 0.15)]],
     "T": [[(0, 1), (0.6, 1)], [(0.3, 1), (0.3, 0)]],
     "U": [[(0, 1), (0, 0.2), (0.15, 0), (0.45, 0), (0.6, 0.2), (0.6, 1)]],
+    "0": [[(0.15, 0), (0.45, 0), (0.6, 0.2), (0.6, 0.8), (0.45, 1), (0.15, 1), (0, 0.8), (0, 0.2), (0.15, 0)]],
+    "1": [[(0.1, 0.8), (0.35, 1), (0.35, 0)], [(0.1, 0), (0.55, 0)]],
+    "2": [[(0, 0.8), (0.15, 1), (0.45, 1), (0.6, 0.8), (0.6, 0.6), (0, 0), (0.6, 0)]],
+    "3": [[(0, 0.9), (0.15, 1), (0.45, 1), (0.6, 0.85), (0.6, 0.6), (0.45, 0.5), (0.2, 0.5)],
+          [(0.45, 0.5), (0.6, 0.4), (0.6, 0.15), (0.45, 0), (0.15, 0), (0, 0.1)]],
+    "4": [[(0.45, 0), (0.45, 1), (0, 0.3), (0.6, 0.3)]],
+    "5": [[(0.6, 1), (0.05, 1), (0, 0.55), (0.45, 0.55), (0.6, 0.4), (0.6, 0.15), (0.45, 0), (0.15, 0), (0, 0.1)]],
+    "6": [[(0.55, 1), (0.2, 1), (0, 0.7), (0, 0.2), (0.15, 0), (0.45, 0), (0.6, 0.2), (0.6, 0.4), (0.45, 0.55),
+           (0.1, 0.55), (0, 0.45)]],
+    "7": [[(0, 1), (0.6, 1), (0.2, 0)]],
+    "8": [[(0.3, 0.5), (0.1, 0.6), (0.05, 0.85), (0.2, 1), (0.4, 1), (0.55, 0.85), (0.5, 0.6), (0.3, 0.5),
+           (0.05, 0.35), (0, 0.15), (0.15, 0), (0.45, 0), (0.6, 0.15), (0.55, 0.35), (0.3, 0.5)]],
+    "9": [[(0.6, 0.55), (0.45, 0.45), (0.15, 0.45), (0, 0.6), (0, 0.8), (0.15, 1), (0.45, 1), (0.6, 0.8),
+           (0.6, 0.3), (0.4, 0), (0.05, 0)]],
 }
 ADVANCE, SPACE = 0.85, 0.6  # letter heights
 WHITE = [1, 1, 1, 1]
@@ -29,6 +43,33 @@ WHITE = [1, 1, 1, 1]
 
 def text_width(text):
     return sum(SPACE if ch == " " else ADVANCE for ch in text) - (ADVANCE - 0.6)
+
+
+def numerals(name, text, at, facing, height, base, color, stand_off=0.1):
+    """`text` in the sign font without a board: strokes of `color` standing `stand_off` metres in
+    front of whatever plate is behind them at `base` metres up (the number on a round sign)."""
+    for ch in text:
+        if ch != " " and ch not in FONT:
+            raise ValueError(f"sign '{name}': no letter '{ch}' in the sign font")
+    right = g.left_of(facing)
+    front = g.scale(facing, stand_off)
+    width = text_width(text) * height
+    strokes = []
+    x = 0.0
+    for ch in text:
+        if ch == " ":
+            x += SPACE
+            continue
+        for stroke in FONT[ch]:
+            points = []
+            for u, w in stroke:
+                p = g.add(g.add(at, g.scale(right, (x + u) * height - width / 2)), front)
+                points.append(emit.vec(p[0], base + (w - 0.5) * height, p[1]))
+            strokes.append(emit.obj(f"Stroke{len(strokes):02d}", components=[emit.component(
+                "LineRenderer", castShadows=False, positions=points, startWidth=0.16 * height,
+                endWidth=0.16 * height, startColor=list(color), endColor=list(color))]))
+        x += ADVANCE
+    return emit.obj(name, children=strokes)
 
 
 def sign(name, text, at, facing, height=0.7, base=3.2, board=(0.1, 0.45, 0.2, 1), posts=None):

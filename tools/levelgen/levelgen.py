@@ -24,6 +24,7 @@ import emit  # noqa: E402
 import lanes  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
+import roadrules  # noqa: E402
 import ui  # noqa: E402
 from kit import Kit, LevelError  # noqa: E402
 from roads import build_network  # noqa: E402
@@ -31,7 +32,7 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY} | set(career.KEYS)
+            "camera", "title", "sounds", "ui", lanes.KEY} | set(career.KEYS) | set(roadrules.KEYS)
 
 
 def _group(name, spots, kit):
@@ -138,6 +139,7 @@ def build(desc, kit, seed, folder="."):
         names.add(spot.name)
         objects.append(emit.spot_object(spot, kit))
         counts["placements"] += 1
+    objects.extend(roadrules.build(desc, kit, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))

@@ -42,6 +42,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(WashGantry());
   models.push_back(Cow(palette::kWhite));
   models.push_back(Camel());
+  models.push_back(Barrier(6.8f, "CrossingBarrier"));
   return models;
 }
 

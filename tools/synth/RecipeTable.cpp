@@ -35,6 +35,8 @@ constexpr std::array kRecipes = {
     Recipe{"RemoteSound",          K::Effect, 0.70f, 0.0, &RemoteSound},
     Recipe{"AccidentSound",        K::Effect, 0.95f, 0.0, &AccidentSound},
     Recipe{"TrainJunction",        K::Effect, 0.85f, 0.0, &TrainJunction},
+    Recipe{"CrossingBells",        K::Effect, 0.80f, 0.0, &CrossingBells},
+    Recipe{"TrainPassing",         K::Effect, 0.90f, 0.0, &TrainPassing},
     Recipe{"TireBlow",             K::Effect, 0.95f, 0.0, &TireBlow},
     Recipe{"TireFlat",             K::Loop,   0.50f, 0.4, &TireFlat},
     Recipe{"JackPress",            K::Effect, 0.70f, 0.0, &JackPress},

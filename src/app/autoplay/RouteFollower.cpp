@@ -27,8 +27,8 @@ std::string RouteFollower::ReadRoute(const engine::GameObject& route, std::vecto
   return {};
 }
 
-float RouteFollower::SpeedFor(float driven, float remaining) {
-  return driven < kTownStart || remaining < kTownEnd ? kTownSpeed : kHighwaySpeed;
+float RouteFollower::SpeedFor(float driven, float remaining, float highway) {
+  return driven < kTownStart || remaining < kTownEnd ? kTownSpeed : highway;
 }
 
 std::vector<glm::vec3> RouteFollower::JoinAt(const glm::vec3& position, std::vector<glm::vec3> points) {
@@ -60,7 +60,7 @@ std::string RouteFollower::Start() {
   driver_->laneOffset = 0.0f;  // the route's points are on the lane centre already
   driver_->ClearStop();
   driver_->SetWaypoints(points_);
-  driver_->targetSpeed = SpeedFor(0.0f, progress_.length());
+  driver_->targetSpeed = SpeedFor(0.0f, progress_.length(), highway_);
   driver_->StartDriving();
   return {};
 }
@@ -68,7 +68,7 @@ std::string RouteFollower::Start() {
 void RouteFollower::Update(double gameSeconds) {
   if (!bus_) return;
   progress_.Update(bus_->transform().position(), gameSeconds);
-  if (driver_) driver_->targetSpeed = SpeedFor(progress_.distance(), progress_.remaining());
+  if (driver_) driver_->targetSpeed = SpeedFor(progress_.distance(), progress_.remaining(), highway_);
 }
 
 void RouteFollower::Stop() {
@@ -79,6 +79,18 @@ void RouteFollower::Stop() {
     driver_->SetEnabled(false);
   }
   if (player_) player_->SetEnabled(true);
+}
+
+std::string RouteFollower::Halt(engine::GameObject& bus) {
+  if (bus.GetComponent<vehicle::VehicleController>() == nullptr)
+    return "the bus '" + bus.Path() + "' has no VehicleController";
+  auto* driver = bus.GetComponent<vehicle::ComputerDriver>();
+  if (driver == nullptr) driver = &bus.AddComponent<vehicle::ComputerDriver>();
+  // A computer driver that is on but not driving holds the brake every step.
+  driver->SetEnabled(true);
+  driver->StopDriving();
+  if (auto* player = bus.GetComponent<vehicle::PlayerDriver>()) player->SetEnabled(false);
+  return {};
 }
 
 float RouteFollower::speed() const { return vehicle_ ? vehicle_->speed : 0.0f; }

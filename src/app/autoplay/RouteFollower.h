@@ -34,8 +34,9 @@ class RouteFollower {
   // The waypoints of a route object: the world positions of its children in order (P000, P001,
   // ...). An error text when it has fewer than two.
   static std::string ReadRoute(const engine::GameObject& route, std::vector<glm::vec3>& points);
-  // km/h the computer aims for `driven` metres into a route with `remaining` metres left.
-  static float SpeedFor(float driven, float remaining);
+  // km/h the computer aims for `driven` metres into a route with `remaining` metres left, with
+  // `highway` km/h between the town stretches.
+  static float SpeedFor(float driven, float remaining, float highway = kHighwaySpeed);
 
   // The points from where the bus at `position` joins them (all of them near the first).
   static std::vector<glm::vec3> JoinAt(const glm::vec3& position, std::vector<glm::vec3> points);
@@ -49,6 +50,11 @@ class RouteFollower {
   void Update(double gameSeconds);
   // The computer lets go (its driver switched off); the player's hands are back.
   void Stop();
+  // km/h between the town stretches from now on (a driver in a hurry); kHighwaySpeed by default.
+  void SetHighwaySpeed(float kmh) { highway_ = kmh; }
+  // The computer brakes the bus to a halt and holds it there, its driver on and not driving,
+  // until the next Start. An error text when the bus has no VehicleController.
+  static std::string Halt(engine::GameObject& bus);
 
   const RouteProgress& progress() const { return progress_; }
   float speed() const;  // km/h
@@ -57,6 +63,7 @@ class RouteFollower {
   bool atEnd() const;
 
  private:
+  float highway_ = kHighwaySpeed;
   engine::Ref<engine::GameObject> bus_;
   std::vector<glm::vec3> points_;
   RouteProgress progress_;

@@ -40,7 +40,8 @@ enum class ScriptVerb {
   Fail,         // fail "TEXT"
   FailWhen,     // fail "TEXT" when CONDITION
   WaitEach,     // wait each NAME in EXPRESSION until CONDITION within S ... end
-  Drive,        // drive BUS along ROUTE until CONDITION within S
+  Drive,        // drive BUS along ROUTE [at KMH] until CONDITION within S
+  Halt,         // halt BUS within S
   Touch,        // touch X Y | touch PATH
   Drag,         // drag X Y | drag PATH
   Release,      // release
@@ -68,7 +69,7 @@ struct ScriptCommand {
   // Set, Call: a value written as an expression ($count, save.UserCoins) in place of values[i]; empty
   // where the plain value stands.
   std::vector<ScriptExpression> expressions;
-  std::int64_t count = 0;     // Step: frames; Seed: the seed
+  std::int64_t count = 0;     // Step: frames; Seed: the seed; Drive: km/h between the town stretches (0: usual)
   double number = 0.0;        // StepSeconds, WaitUntil: seconds; TimeScale: the scale
   ScriptExpression limit;     // WaitUntil, WaitEach, Drive: the time limit in seconds of game time
   ScriptExpression value;     // Let: the value; WaitEach: the list

@@ -100,8 +100,12 @@ class ScriptContext : public ScriptScope {
   // children in order) until `condition` holds, within `seconds`. Prints a progress line every
   // 30 s; fails when the bus is stuck or stands at the route's end. Sets the variables
   // drive_metres, drive_length and drive_seconds.
+  // `highwayKmh` above 0 replaces the usual 65 km/h between the town stretches.
   ScriptOutcome Drive(std::string_view busPath, std::string_view routePath, const ScriptCondition& condition,
-                      double seconds);
+                      double seconds, float highwayKmh = 0.0f);
+  // The computer brakes the bus at `busPath` to a standstill (below 0.5 km/h) within `seconds`
+  // and keeps the brake on until the next Drive (a red light, a toll barrier).
+  ScriptOutcome Halt(std::string_view busPath, double seconds);
 
   // ---- Game state ----
   ScriptOutcome SetTimeScale(double scale);

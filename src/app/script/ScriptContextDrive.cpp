@@ -7,6 +7,7 @@
 #include "app/autoplay/RouteFollower.h"
 #include "app/script/ScriptContext.h"
 #include "engine/core/GameObject.h"
+#include "packages/vehicle/VehicleController.h"
 
 namespace app {
 
@@ -14,6 +15,8 @@ namespace {
 
 // Game seconds between two progress lines of the timeline.
 constexpr double kReportEverySeconds = 30.0;
+// km/h below which a braked bus counts as standing.
+constexpr float kHaltedSpeed = 0.5f;
 // Game seconds the bus may stand at the end of its route without the condition coming true.
 constexpr double kEndOfRouteSeconds = 10.0;
 
@@ -33,7 +36,7 @@ std::string Quote(std::string_view text) {
 }  // namespace
 
 ScriptOutcome ScriptContext::Drive(std::string_view busPath, std::string_view routePath,
-                                   const ScriptCondition& condition, double seconds) {
+                                   const ScriptCondition& condition, double seconds, float highwayKmh) {
   engine::GameObject* bus = FindObject(busPath);
   if (bus == nullptr) return ScriptOutcome::Fail("no bus at path " + Quote(busPath));
   const engine::GameObject* route = FindObject(routePath);
@@ -41,6 +44,7 @@ ScriptOutcome ScriptContext::Drive(std::string_view busPath, std::string_view ro
   std::vector<glm::vec3> points;
   if (std::string error = RouteFollower::ReadRoute(*route, points); !error.empty()) return ScriptOutcome::Fail(error);
   RouteFollower follower(*bus, std::move(points));
+  if (highwayKmh > 0.0f) follower.SetHighwaySpeed(highwayKmh);
   if (std::string error = follower.Start(); !error.empty()) return ScriptOutcome::Fail(error);
 
   const RouteProgress& progress = follower.progress();
@@ -93,6 +97,24 @@ ScriptOutcome ScriptContext::Drive(std::string_view busPath, std::string_view ro
   SetVariable("drive_length", progress.length());
   SetVariable("drive_seconds", GameSeconds() - start);
   return result;
+}
+
+ScriptOutcome ScriptContext::Halt(std::string_view busPath, double seconds) {
+  engine::GameObject* bus = FindObject(busPath);
+  if (bus == nullptr) return ScriptOutcome::Fail("no bus at path " + Quote(busPath));
+  if (std::string error = RouteFollower::Halt(*bus); !error.empty()) return ScriptOutcome::Fail(error);
+  const auto* vehicle = bus->GetComponent<vehicle::VehicleController>();
+  double waited = 0.0;
+  while (std::abs(vehicle->speed) >= kHaltedSpeed) {
+    if (waited + 1e-9 >= seconds) {
+      char speed[32];
+      std::snprintf(speed, sizeof speed, "%.1f km/h", vehicle->speed);
+      return ScriptOutcome::Fail("the bus did not come to a halt within " + std::to_string(static_cast<int>(seconds)) +
+                                 " s of game time; still at " + speed);
+    }
+    if (ScriptOutcome result = Advance(waited); !result.ok()) return result;
+  }
+  return ScriptOutcome::Ok();
 }
 
 }  // namespace app

@@ -47,7 +47,8 @@ constexpr VerbInfo kVerbs[] = {
     {"else", "else"},
     {"end", "end"},
     {"fail", "fail \"TEXT\" [when CONDITION]"},
-    {"drive", "drive BUS along ROUTE until CONDITION within S"},
+    {"drive", "drive BUS along ROUTE [at KMH] until CONDITION within S"},
+    {"halt", "halt BUS within S"},
     {"touch", "touch X Y | touch PATH"},
     {"drag", "drag X Y | drag PATH"},
     {"release", "release"},
@@ -311,7 +312,19 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     c.verb = ScriptVerb::Drive;
     c.path = grammar::Template(t[1]);
     c.member = grammar::Template(t[3]);
-    UntilWithin(t, 4, *verb, c);
+    size_t from = 4;
+    if (t.size() > 5 && t[4].Is("at") && !t[5].quoted) {
+      const double kmh = grammar::Seconds(t[5], "the speed");
+      if (!(kmh > 0.0) || kmh > 200.0) throw SyntaxError{"drive: 'at KMH' takes a speed above 0 and up to 200 km/h"};
+      c.count = static_cast<std::int64_t>(kmh);
+      from = 6;
+    }
+    UntilWithin(t, from, *verb, c);
+  } else if (v == "halt") {
+    if (t.size() < 4 || !t[2].Is("within")) throw SyntaxError{"halt: usage: " + std::string(verb->usage)};
+    c.verb = ScriptVerb::Halt;
+    c.path = grammar::Template(t[1]);
+    grammar::TimeLimit(t, 2, c.limit, c.number);
   } else if (v == "touch" || v == "drag") {
     ParsePoint(t, *verb, c);
   } else if (v == "spawn") {

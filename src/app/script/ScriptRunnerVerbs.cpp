@@ -121,7 +121,14 @@ ScriptOutcome ScriptRunner::ExecuteWorld(const ScriptCommand& c) {
       if (ScriptOutcome o = Expand(c.path, bus); !o.ok()) return o;
       if (ScriptOutcome o = Expand(c.member, route); !o.ok()) return o;
       if (ScriptOutcome o = Limit(c, seconds); !o.ok()) return o;
-      return context_.Drive(bus, route, c.condition, seconds);
+      return context_.Drive(bus, route, c.condition, seconds, static_cast<float>(c.count));
+    }
+    case ScriptVerb::Halt: {
+      std::string bus;
+      double seconds = 0.0;
+      if (ScriptOutcome o = Expand(c.path, bus); !o.ok()) return o;
+      if (ScriptOutcome o = Limit(c, seconds); !o.ok()) return o;
+      return context_.Halt(bus, seconds);
     }
     case ScriptVerb::Touch:
     case ScriptVerb::Drag: {

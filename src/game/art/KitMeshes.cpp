@@ -7,6 +7,7 @@
 #include "game/art/CutsceneProps.h"
 #include "game/art/Palette.h"
 #include "game/art/Person.h"
+#include "game/art/RoadRules.h"
 #include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
 #include "game/art/TyreTools.h"
@@ -77,6 +78,18 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, ZebraStripe(3.0f), "ZebraStripe");
   AddMesh(out, DoorLeaf(), "DoorLeaf");
   AddMesh(out, SignBoard(palette::kRed), "HotelSign");
+  AddMesh(out, RailTrack(), "RailTrack");
+  AddMesh(out, Locomotive(), "Locomotive");
+  AddMesh(out, Wagon(), "Wagon");
+  AddMesh(out, CrossingSign(), "CrossingSign");
+  AddModel(out, Barrier(6.8f, "CrossingBarrier"));
+  AddMesh(out, TollBooth(), "TollBooth");
+  AddMesh(out, Canopy(18.0f, 9.0f, palette::kSignBlue, true), "TollCanopy");
+  AddMesh(out, SpeedSign(), "SpeedSign");
+  AddMesh(out, PoliceLights(), "PoliceLights");
+  AddMesh(out, LampGlare(palette::kRed), "GlareRed");
+  AddMesh(out, LampGlare(palette::kAmber), "GlareAmber");
+  AddMesh(out, LampGlare(palette::kGreen), "GlareGreen");
   return out;
 }
 

@@ -129,6 +129,10 @@ MeshModel TrafficLight() {
   model.AddPart("Pole", pole, glm::vec3(0.0f));
   MeshBuilder head;
   head.Append(BevelledBox({0.36f, 1.0f, 0.25f}, 0.04f), At({0, 3.4f, 0}), palette::kSignal);
+  // Dark lenses where the lamps sit, so an unlit lamp still reads as a lamp.
+  for (float y : {3.72f, 3.4f, 3.08f})
+    head.Append(Cylinder(0.11f, 0.012f, 10), AtTurned({0, y, -0.13f}, glm::half_pi<float>(), {1, 0, 0}),
+                glm::vec4(0.18f, 0.18f, 0.2f, 1.0f));
   model.AddPart("Head", head, {0, 3.4f, 0});
   const struct {
     const char* name;
@@ -145,8 +149,8 @@ MeshModel TrafficLight() {
   return model;
 }
 
-MeshModel Barrier(float length) {
-  MeshModel model{"Barrier", {}};
+MeshModel Barrier(float length, const char* name) {
+  MeshModel model{name, {}};
   MeshBuilder base;
   base.Append(BevelledBox({0.4f, 1.0f, 0.4f}, 0.05f), At({0, 0.5f, 0}), palette::kRed);
   model.AddPart("Base", base, glm::vec3(0.0f));

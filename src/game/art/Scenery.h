@@ -23,7 +23,7 @@ engine::Mesh Rock(std::uint32_t seed, float size = 1.0f);
 // game can swap its colour or scale it when lit); the head faces -z.
 engine::meshkit::MeshModel TrafficLight();
 // Parts "Base" and "Boom"; the boom of `length` lies along +x and pivots about z at its hinge.
-engine::meshkit::MeshModel Barrier(float length = 4.0f);
+engine::meshkit::MeshModel Barrier(float length = 4.0f, const char* name = "Barrier");
 // Parts "Pole" and "Plate" (a 0.7 m round plate facing -z at 2.2 m).
 engine::meshkit::MeshModel RoadSign();
 // Parts "Base" (the truck), "Boom" (pivots at its foot, pointing +z and up) and "Hook" (pivots at

@@ -32,6 +32,7 @@
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
+#include "game/world/roadrules/RoadRulesLevel.h"
 
 namespace engine {
 class Animator;
@@ -68,7 +69,8 @@ class GameHandler : public engine::Component,
                     public RoadsideLevel,
                     public CutsceneLevel,
                     public AdRewardLevel,
-                    public CoinPickupLevel {
+                    public CoinPickupLevel,
+                    public RoadRulesLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -381,6 +383,14 @@ class GameHandler : public engine::Component,
   void ShowCutsceneScreen(CutsceneScreen screen, bool shown) override;
   bool CutsceneScreenShown(CutsceneScreen screen) const override;
   void AskForDocument(int document) override;
+  // ---- The road rules' side (GameHandlerRoadRulesSide.cpp) ----
+  void ShowRoadRulesScreen(RoadRulesScreen screen, bool shown) override;
+  void SetSignalTime(std::string text) override;
+  void StartSpeedWatch(int kmh) override;
+  void SetCurrentPoliceStop(engine::GameObject* stop) override { currentPoliceStop = stop; }
+  bool speedLimitExceeded() const override { return speedLimitExceded; }
+  void SetCurrentPayablePlaza(ToolPlaza* plaza) override;
+  void ShowVehicleCamera() override { ShowDrivingCamera(true); }
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

@@ -112,3 +112,29 @@ TEST(AutoplayRouteFollower, ABusPutBackOnTheRoadHalfWayJoinsTheRouteThereAndDriv
     EXPECT_FALSE(follower.progress().stuck()) << c.name;
   }
 }
+
+TEST(AutoplayRouteFollower, TakesTheGivenSpeedBetweenTheTownStretchesAndHaltsTheBusWhereItIs) {
+  struct Case {
+    float driven, remaining, highway, expected;
+  };
+  for (const Case c : {Case{10.0f, 900.0f, 100.0f, RouteFollower::kTownSpeed}, Case{400.0f, 900.0f, 100.0f, 100.0f},
+                       Case{400.0f, 100.0f, 100.0f, RouteFollower::kTownSpeed},
+                       Case{400.0f, 900.0f, RouteFollower::kHighwaySpeed, RouteFollower::kHighwaySpeed}})
+    EXPECT_FLOAT_EQ(RouteFollower::SpeedFor(c.driven, c.remaining, c.highway), c.expected)
+        << c.driven << " " << c.remaining;
+
+  VehicleRig rig;
+  auto& player = rig.bus->AddComponent<vehicle::PlayerDriver>();
+  RouteFollower follower(*rig.bus, AheadOfTheBus(400.0f));
+  ASSERT_EQ(follower.Start(), "");
+  Follow(rig, follower, 12.0f);
+  ASSERT_GT(follower.speed(), 10.0f);
+  follower.Stop();
+  ASSERT_EQ(RouteFollower::Halt(*rig.bus), "");
+  EXPECT_FALSE(player.enabled()) << "the computer's brake holds the bus, not the player's hands";
+  const float at = follower.progress().distance();
+  rig.RunUntil([&] { return false; }, 10.0f);
+  EXPECT_LT(std::abs(follower.speed()), 0.5f);
+  follower.Update(rig.te->time().time());
+  EXPECT_LT(follower.progress().distance() - at, 30.0f) << "braked to a halt, not rolled on";
+}

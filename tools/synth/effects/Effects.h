@@ -21,6 +21,8 @@ Signal AC();             // air-conditioning blower and hum (loop)
 Signal RemoteSound();    // key fob beep-beep and the locks
 Signal AccidentSound();  // crash: impact, crumpling metal, glass
 Signal TrainJunction();  // crossing bell and a passing train's horn
+Signal CrossingBells();  // a level crossing's two bells, struck in turn
+Signal TrainPassing();   // horn, wheel rumble and rail clacks of a train going by
 
 // Tyres, jack, fuel and wash (ServiceEffects.cpp).
 Signal TireBlow();     // bang and escaping air

@@ -202,4 +202,39 @@ Signal TrainJunction() {
   return Apply(out, Reverb(0.6, 0.5, 0.25));
 }
 
+Signal CrossingBells() {
+  // Two bells a fifth apart, struck in turn, for as long as the barriers take to come down.
+  const double seconds = 5.0;
+  Signal out = Silence(seconds);
+  int stroke = 0;
+  for (double t = 0.0; t < seconds - 0.6; t += 0.32, ++stroke)
+    MixInto(out, Bell(stroke % 2 == 0 ? 1318.5 : 987.8, 0.6, 0.75, 2.76), t, 0.32f);
+  out.resize(SampleCount(seconds), 0.0f);
+  return Apply(out, Reverb(0.4, 0.4, 0.2));
+}
+
+Signal TrainPassing() {
+  // The train's horn as it nears, then the rumble of the wheels and the rail joints' double
+  // clack swelling while it passes and dying away.
+  const double seconds = 5.8;
+  Signal out = BandNoise(301, seconds, 60.0, 900.0, [seconds](double t) {
+    const double u = t / seconds;
+    return 0.05 + 0.5 * std::exp(-std::pow((u - 0.45) / 0.2, 2.0));
+  });
+  for (double t = 1.4; t < 5.2; t += 0.45) {
+    const double near = std::exp(-std::pow((t - 3.0) / 1.2, 2.0));
+    MixInto(out, NoiseHit(302, 0.08, 0.02, 300.0, 2500.0), t, static_cast<float>(0.5 * near));
+    MixInto(out, NoiseHit(303, 0.08, 0.02, 300.0, 2500.0), t + 0.12, static_cast<float>(0.45 * near));
+  }
+  BrassVoice horn;
+  horn.brightness = 0.9;
+  horn.drive = 2.0;
+  horn.vibratoDepth = 0.0;
+  horn.attack = 0.06;
+  horn.release = 0.3;
+  for (double hz : {277.2, 329.6, 415.3}) MixInto(out, Brass(hz, 1.2, horn, 304), 0.3, 0.22f);
+  out.resize(SampleCount(seconds), 0.0f);
+  return out;
+}
+
 }  // namespace synth
