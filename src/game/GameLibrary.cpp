@@ -7,6 +7,7 @@
 #include "engine/core/Registry.h"
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/art/FaceSprites.h"
+#include "game/art/GarageBuses.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/KitTextures.h"
 #include "game/bus/BusDoorAnimation.h"
@@ -18,6 +19,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/frontend/AttentionPulseAnimation.h"
 #include "game/frontend/RegisterFrontendComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
 #include "game/world/activities/OrderBurstAnimation.h"
@@ -48,6 +50,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
   RegisterFrontendComponents(registry);
+  RegisterGarageComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {
@@ -65,6 +68,7 @@ void StartGame(engine::Engine& engine) {
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());
+  art::RegisterGarageArt(engine.assets());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

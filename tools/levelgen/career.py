@@ -236,12 +236,16 @@ def _buses(spec, stations):
     p, d = first.lane_pose(first.departure)
     out = []
     for bus in spec.get("buses", []):
-        paint = {"name": "Paint", "color": list(bus["paint"]) + [1] * (4 - len(bus["paint"])),
-                 "floats": emit.SHINY_PAINT}
-        out.append({"prefab": "PlayerBus", **emit.obj(bus["name"], position=(p[0], 0.05, p[1]),
-                                                      rotation=(0, _yaw_bus(d), 0), tag="Player", active=False),
-                    "overrides": {".": {"VehicleController": {"engineRunning": False}},
-                                  "Model/Body": {"MeshRenderer": {"materials": [paint]}}}})
+        # A catalogue bus (its own prefab, dressed by the garage) or the city bus in a paint.
+        overrides = {".": {"VehicleController": {"engineRunning": False}}}
+        if "paint" in bus:
+            paint = {"name": "Paint", "color": list(bus["paint"]) + [1] * (4 - len(bus["paint"])),
+                     "floats": emit.SHINY_PAINT}
+            overrides["Model/Body"] = {"MeshRenderer": {"materials": [paint]}}
+        out.append({"prefab": bus.get("prefab", "PlayerBus"), **emit.obj(bus["name"], position=(p[0], 0.05, p[1]),
+                                                                         rotation=(0, _yaw_bus(d), 0), tag="Player",
+                                                                         active=False),
+                    "overrides": overrides})
     # The cabin view from the driver's seat, on the bus's left across the aisle from the doors.
     camera = emit.obj("DrivingCamera", tag="MainCamera", position=(p[0], 5, p[1]),
                       components=[emit.component("Camera", farClipPlane=700, fieldOfView=60),

@@ -24,6 +24,7 @@
 #include "game/bus/RaceFinishTable.h"
 #include "game/bus/SeatingLevel.h"
 #include "game/bus/TyreChangeLevel.h"
+#include "game/garage/ShowroomLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "game/world/passengers/BoardingLists.h"
@@ -62,7 +63,8 @@ class GameHandler : public engine::Component,
                     public BoardingLists,
                     public StopScreens,
                     public ActivityLevel,
-                    public RoadsideLevel {
+                    public RoadsideLevel,
+                    public ShowroomLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -368,6 +370,11 @@ class GameHandler : public engine::Component,
   void ReportActivityCompleted() override { ActivityCompleted(); }
   void MissionActivityDone() override;
   void SetCarWashProgress(float fill) override;
+
+  // ---- The showroom's side (GameHandlerGarageSide.cpp) ----
+  void ShowLoadingPanel(bool shown) override;
+  engine::GameObject* MakeCurrentBus(int index) override;
+  bool FirstLevelStart(glm::vec3& position, glm::quat& rotation) const override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

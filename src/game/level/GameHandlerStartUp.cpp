@@ -9,6 +9,7 @@
 #include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/garage/GarageRules.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/GameHandler.h"
 #include "game/modes/RankingSystem.h"
@@ -97,7 +98,9 @@ void GameHandler::SetUpRace() {
 }
 
 void GameHandler::ActivateChosenBus() {
-  const int index = SaveData::Instance->currentBus;
+  // Only an owned bus is driven: a save edited by hand (the bus list is not under the tamper
+  // hash) could name one the player never paid for.
+  const int index = GarageRules::DrivableBus(*SaveData::Instance, static_cast<int>(Buses.size()));
   if (index < 0 || static_cast<size_t>(index) >= Buses.size() || !Buses[static_cast<size_t>(index)]) return;
   currentBus = Buses[static_cast<size_t>(index)];
   currentBus->SetActive(true);
