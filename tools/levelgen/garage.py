@@ -91,12 +91,12 @@ def build(desc, kit, folder="."):
     lights = [emit.obj(f"Lamp{k}", position=p, components=[emit.component(
         "Light", type=2, intensity=2.2, range=26, shadows=0, color=[1.0, 0.97, 0.9, 1])])
         for k, p in enumerate(((-8, 7, -8), (8, 7, -8), (0, 9, 8)))]
-    camera = emit.obj("GarageCamera", position=(-14, 4.5, -10), rotation=(12, 54, 0), active=False, components=[
+    camera = emit.obj("GarageCamera", position=(-16, 6, -12), rotation=(16, 53, 0), active=False, components=[
         emit.component("Camera", fieldOfView=50, farClipPlane=600),
         emit.component("CameraRotate", target={"ref": "Garage/Turntable"}, speed=0.05, inGarage=True,
-                       startposition=emit.vec(x - 14, 4.5, z - 10), startrotation=[12, 54, 0],
+                       startposition=emit.vec(x - 16, 6, z - 12), startrotation=[16, 53, 0],
                        garageManager={"ref": "GarageManager"})])
-    rim_pose = emit.obj("RimCamAngle", position=(-6.5, 1.4, -6.5), rotation=(8, 45, 0))
+    rim_pose = emit.obj("RimCamAngle", position=(-13, 3.2, 0), rotation=(14, 90, 0))
     catalogue = emit.obj("Catalogue", children=entries)
     return [emit.obj("Garage", position=(x, 0, z), children=[floor, turntable, camera, rim_pose, catalogue] + lights)]
 

@@ -117,7 +117,8 @@ engine::Mesh RimWheel(int style) {
   const glm::vec3 across{0, 0, 1};
   b.Append(Cylinder(1.0f, 0.64f, 18), AtTurned({0, 0, 0}, glm::half_pi<float>(), across), palette::kTyre);
   for (float side : {-1.0f, 1.0f}) {
-    const float face = side * (0.33f - s.dish * 0.64f);
+    // Just proud of the tyre's side wall (0.32 out), the dish set in only as far as the wall allows.
+    const float face = side * (0.335f - s.dish * 0.05f);
     b.Append(Cylinder(s.hub, 0.03f, 16), AtTurned({face, 0, 0}, glm::half_pi<float>(), across),
              s.spokes == 0 ? s.metal : palette::kTrim);
     b.Append(Cylinder(0.16f, 0.06f, 10), AtTurned({face + side * 0.02f, 0, 0}, glm::half_pi<float>(), across), s.metal);

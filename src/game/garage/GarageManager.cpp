@@ -82,9 +82,17 @@ void GarageManager::SelectBus(int b) {
   Show(entry.WrapList, true);
   CheckUnlocekdBus();
   CheckUnlockedPaints();
-  // A bus that is not owned can be looked at but not made the player's.
+  // A bus that is not owned can be looked at but not made the player's. It is shown in the look
+  // its record holds (the first wrap, on a bus never bought), which costs nothing and keeps nothing.
   const BusDataS* record = Record();
-  if (record == nullptr || !record->unlocked) return;
+  if (record == nullptr) return;
+  if (!record->unlocked) {
+    if (record->wrapsActive)
+      ApplyWrap(record->wrapsId);
+    else
+      ApplyPaint(record->PaintId);
+    return;
+  }
   SaveData::Instance->currentBus = currentBus;
   SaveLoadManager::SaveGame();
   ChangeBusPaint(Record()->PaintId);
@@ -141,6 +149,8 @@ void GarageManager::CheckUnlocekdBus() {
   if (!owned && busPrice && entry != nullptr) busPrice->text = std::to_string(entry->price);
   for (const ButtonRef* tab : {&PaintBtn, &RimBtn, &WrapBtn, &UpgradeBtn})
     if (*tab) (*tab)->interactable = owned;
+  // The bars belong to the bus on show, owned or not: a player compares before buying.
+  CheckUpgradeValues();
 }
 
 void GarageManager::HideAllBuses() {
