@@ -125,7 +125,9 @@ def _arrival_bay(station):
     base = f"{station.path}/ArrivalBay"
     exit_point, _ = station.pavement_point(station.arrival, 2.0, 2.0)
     lane = station.loop.width / station.loop.lanes
-    trigger = emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 9.5], size=emit.vec(lane - 0.5, 3, 9))
+    # From 3.3 m ahead of the dock: the front of the shortest catalogue bus, the minibus, reaches it
+    # with its centre on the dock; a longer bus enters it a little earlier and is set on the dock.
+    trigger = emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 8.65], size=emit.vec(lane - 0.5, 3, 10.7))
     activity = emit.component("CarrerModeActivity", BusStation=_ref(f"{base}/Stop"), resetPos=_ref(f"{base}/DockPose"))
     unloading = emit.component("ArrivalUnloading", ExitPoint=_ref(f"{base}/ExitPoint"))
     stop = emit.obj("Stop", components=[emit.component("BusStopManager", particle=_ref(f"{base}/Stop/Marker"))],
