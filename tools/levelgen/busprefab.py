@@ -14,6 +14,8 @@ import emit
 from kit import LevelError
 
 TEMPLATE_MODEL = "CityBus"
+RIM_STYLES = 6
+WHEEL_KEYS = {"WheelFrontLeft": "FL", "WheelFrontRight": "FR", "WheelRearRight": "RR", "WheelRearLeft": "RL"}
 KIT_PREFIX = TEMPLATE_MODEL + "/"
 
 
@@ -108,7 +110,10 @@ def make(template, kit, model, index, garage_fields):
             lo, hi = body["min"], body["max"]
             comp["fields"] = {"size": emit.vec(hi[0] - lo[0], hi[1] - lo[1] - 0.1, hi[2] - lo[2]),
                               "center": emit.vec(0, (lo[1] + hi[1]) * 0.5, -(lo[2] + hi[2]) * 0.5)}
-    root["components"].append(emit.component("GarageBus", **garage_fields))
+    rim_sets = {0: {}}
+    fields = dict(garage_fields)
+    fields["rims"] = [{"ref": f"GarageRims/Set{k}"} for k in range(RIM_STYLES + 1)]
+    root["components"].append(emit.component("GarageBus", **fields))
     for child in root["children"]:
         name = child["name"]
         if name == "Wheels":
@@ -124,6 +129,14 @@ def make(template, kit, model, index, garage_fields):
                     if comp["type"] == "VehicleWheel":
                         comp["fields"]["radius"] = emit.r3(new[1])
                 assert part is not None
+                # The garage's rim sets ride on the wheel, hidden until the record names one.
+                key = WHEEL_KEYS[wheel["name"]]
+                rim_sets[0][key] = {"ref": f"Wheels/{wheel['name']}/Tyre"}
+                r = new[1]
+                for style in range(1, RIM_STYLES + 1):
+                    wheel["children"].append(emit.obj(f"Rim{style}", scale=(r, r, r), active=False, components=[
+                        emit.component("MeshRenderer", mesh=f"Rim{style}")]))
+                    rim_sets.setdefault(style, {})[key] = {"ref": f"Wheels/{wheel['name']}/Rim{style}"}
         elif name in ("Model", "Lamps"):
             stack = list(child.get("children", []))
             while stack:
@@ -153,6 +166,8 @@ def make(template, kit, model, index, garage_fields):
         elif name == "TyreChange":
             for tool in child["children"]:
                 _shift(tool, fit.axle("WheelFrontRight"), 0.0, fit=fit)
+    root["children"].append(emit.obj("GarageRims", children=[
+        emit.obj(f"Set{k}", components=[emit.component("Rims", **rim_sets[k])]) for k in range(RIM_STYLES + 1)]))
     _rename_meshes(root, fit)
     return {"root": root}
 
