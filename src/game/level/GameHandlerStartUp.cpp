@@ -102,6 +102,9 @@ void GameHandler::ActivateChosenBus() {
   // hash) could name one the player never paid for.
   const int index = GarageRules::DrivableBus(*SaveData::Instance, static_cast<int>(Buses.size()));
   if (index < 0 || static_cast<size_t>(index) >= Buses.size() || !Buses[static_cast<size_t>(index)]) return;
+  // A level may keep its first bus shown in the scene; only the chosen one stays.
+  for (const auto& bus : Buses)
+    if (bus && bus != Buses[static_cast<size_t>(index)]) bus->SetActive(false);
   currentBus = Buses[static_cast<size_t>(index)];
   currentBus->SetActive(true);
   currentBusController = currentBus->GetComponent<myController>();

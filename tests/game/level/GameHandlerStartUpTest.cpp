@@ -42,6 +42,8 @@ TEST_F(LevelFlowStartUp, FirstFrameAsksForBannersRegistersLoadsAndActivatesTheCh
   Record().busDatas[1].unlocked = true;  // bought in the garage
   Record().UserCoins = 4321;
   LoadLevel();
+  // A level may keep its first bus shown in the scene (the yards do): the chosen one replaces it.
+  At("Buses/Bus0")->SetActive(true);
   // A change the menu never saved is lost at the level's load.
   Record().UserCoins = 7;
   te.Frames(1);
