@@ -13,6 +13,8 @@ dump="$build/tools/busgame_meshkit_dump"
 
 cd "$root"
 "$dump" > content/meshkit.json.tmp && mv content/meshkit.json.tmp content/meshkit.json
+# The garage's catalogue buses as drivable prefabs, before the scenes that place them.
+python3 -B tools/levelgen/busprefab.py content/levels/catalogue/Buses.json --prefabs content/prefabs
 for description in content/levels/*.json; do
   name="$(basename "$description" .json)"
   extra=()

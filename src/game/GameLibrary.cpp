@@ -10,6 +10,7 @@
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/art/ChestSprites.h"
 #include "game/art/FaceSprites.h"
+#include "game/art/GarageBuses.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/KitTextures.h"
 #include "game/bus/BusDoorAnimation.h"
@@ -22,6 +23,7 @@
 #include "game/frontend/AttentionPulseAnimation.h"
 #include "game/frontend/MainMenuManager.h"
 #include "game/frontend/RegisterFrontendComponents.h"
+#include "game/garage/RegisterGarageComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
 #include "game/world/activities/OrderBurstAnimation.h"
@@ -33,10 +35,10 @@
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "game/world/roadrules/RoadRulesAnimations.h"
 #include "packages/ads_sdk/RegisterAdsSdkComponents.h"
 #include "packages/daily_reward/RegisterDailyRewardComponents.h"
 #include "packages/fader/RegisterFaderComponents.h"
-#include "game/world/roadrules/RoadRulesAnimations.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -62,6 +64,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterActivitiesComponents(registry);
   RegisterCutscenesComponents(registry);
   RegisterFrontendComponents(registry);
+  RegisterGarageComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {
@@ -84,6 +87,7 @@ void StartGame(engine::Engine& engine) {
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());
+  art::RegisterGarageArt(engine.assets());
 }
 
 void StopGame(engine::Engine& engine) { SaveLoadManager::Release(engine.data()); }

@@ -125,7 +125,9 @@ def _arrival_bay(station):
     base = f"{station.path}/ArrivalBay"
     exit_point, _ = station.pavement_point(station.arrival, 2.0, 2.0)
     lane = station.loop.width / station.loop.lanes
-    trigger = emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 9.5], size=emit.vec(lane - 0.5, 3, 9))
+    # From 3.3 m ahead of the dock: the front of the shortest catalogue bus, the minibus, reaches it
+    # with its centre on the dock; a longer bus enters it a little earlier and is set on the dock.
+    trigger = emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 8.65], size=emit.vec(lane - 0.5, 3, 10.7))
     activity = emit.component("CarrerModeActivity", BusStation=_ref(f"{base}/Stop"), resetPos=_ref(f"{base}/DockPose"))
     unloading = emit.component("ArrivalUnloading", ExitPoint=_ref(f"{base}/ExitPoint"))
     stop = emit.obj("Stop", components=[emit.component("BusStopManager", particle=_ref(f"{base}/Stop/Marker"))],
@@ -236,12 +238,16 @@ def _buses(spec, stations):
     p, d = first.lane_pose(first.departure)
     out = []
     for bus in spec.get("buses", []):
-        paint = {"name": "Paint", "color": list(bus["paint"]) + [1] * (4 - len(bus["paint"])),
-                 "floats": emit.SHINY_PAINT}
-        out.append({"prefab": "PlayerBus", **emit.obj(bus["name"], position=(p[0], 0.05, p[1]),
-                                                      rotation=(0, _yaw_bus(d), 0), tag="Player", active=False),
-                    "overrides": {".": {"VehicleController": {"engineRunning": False}},
-                                  "Model/Body": {"MeshRenderer": {"materials": [paint]}}}})
+        # A catalogue bus (its own prefab, dressed by the garage) or the city bus in a paint.
+        overrides = {".": {"VehicleController": {"engineRunning": False}}}
+        if "paint" in bus:
+            paint = {"name": "Paint", "color": list(bus["paint"]) + [1] * (4 - len(bus["paint"])),
+                     "floats": emit.SHINY_PAINT}
+            overrides["Model/Body"] = {"MeshRenderer": {"materials": [paint]}}
+        out.append({"prefab": bus.get("prefab", "PlayerBus"), **emit.obj(bus["name"], position=(p[0], 0.05, p[1]),
+                                                                         rotation=(0, _yaw_bus(d), 0), tag="Player",
+                                                                         active=False),
+                    "overrides": overrides})
     # The cabin view from the driver's seat, on the bus's left across the aisle from the doors.
     camera = emit.obj("DrivingCamera", tag="MainCamera", position=(p[0], 5, p[1]),
                       components=[emit.component("Camera", farClipPlane=700, fieldOfView=60),

@@ -7,6 +7,9 @@ import json
 PAVING = [0.62, 0.60, 0.56, 1.0]
 GRASS = [0.40, 0.62, 0.28, 1.0]
 SHINY_PAINT = {"_Shine": 0.8}
+# Buses: the kit's two and the garage's catalogue (src/game/art/GarageBuses.h).
+BUS_MODELS = ("CityBus", "Coach", "TownBus", "MetroBus", "SchoolBus", "MiniBus", "TouringCoach", "DoubleDecker",
+              "ArticulatedBus", "AirportShuttle", "ElectricBus")
 # Solid props get a box the bus can hit; the rest are left to the eye.
 SOLID = ("Building", "BuildingSmall", "BuildingTall", "Rock1", "Rock2", "Rock3")
 
@@ -57,7 +60,7 @@ def model_prefab(model):
     children = []
     for part in model["parts"]:
         fields = {"mesh": part["mesh"]}
-        if part["name"] == "Windows" and model["name"] in ("CityBus", "Coach"):
+        if part["name"] == "Windows" and model["name"] in BUS_MODELS:
             # A bus body is closed behind its panes: see-through glass would show the paint
             # through them, so the panes are dark, glossy and opaque.
             fields["materials"] = [{"name": "BusGlass", "color": [0.55, 0.65, 0.8, 1], "floats": {"_Shine": 1}}]

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import career  # noqa: E402
 import emit  # noqa: E402
+import garage  # noqa: E402
 import lanes  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
@@ -32,7 +33,7 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY} | set(career.KEYS) | set(roadrules.KEYS)
+            "camera", "title", "sounds", "ui", lanes.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
 
 
 def _group(name, spots, kit):
@@ -155,6 +156,7 @@ def build(desc, kit, seed, folder="."):
             counts[counter] += len(spots)
     lanes.attach(objects, lanes.build(desc, roads, junctions, kit))  # the lanes the road traffic drives
     career.finish(desc, objects, roads)  # the stations' scenery into sections
+    objects.extend(garage.build(desc, kit, folder))
     if "ui" in desc:  # the screens and the controller; a file name is relative to the description
         objects.extend(ui.objects(desc["ui"], folder))
     if "camera" in desc:

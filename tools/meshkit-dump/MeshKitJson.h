@@ -15,6 +15,7 @@
 
 #include "engine/render/meshkit/MeshModel.h"
 #include "game/art/Animals.h"
+#include "game/art/GarageBuses.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
@@ -30,6 +31,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   std::vector<engine::meshkit::MeshModel> models;
   models.push_back(CityBus());
   models.push_back(Coach());
+  for (int bus = 0; bus < static_cast<int>(GarageBusNames().size()); ++bus) models.push_back(GarageBus(bus));
   models.push_back(Car(CarStyle::Hatchback));
   models.push_back(Car(CarStyle::Sedan));
   models.push_back(Car(CarStyle::Van));

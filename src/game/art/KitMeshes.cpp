@@ -5,6 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "game/art/Animals.h"
 #include "game/art/CutsceneProps.h"
+#include "game/art/GarageBuses.h"
 #include "game/art/Palette.h"
 #include "game/art/Person.h"
 #include "game/art/RoadRules.h"
@@ -39,6 +40,9 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   std::vector<std::shared_ptr<engine::Mesh>> out;
   AddModel(out, CityBus());
   AddModel(out, Coach());
+  for (int bus = 0; bus < static_cast<int>(GarageBusNames().size()); ++bus) AddModel(out, GarageBus(bus));
+  for (int style = 1; style <= 6; ++style) AddMesh(out, RimWheel(style), "Rim" + std::to_string(style));
+  AddMesh(out, TurnPlatform(), "TurnPlatform");
   AddModel(out, Car(CarStyle::Hatchback));
   AddModel(out, Car(CarStyle::Sedan));
   AddModel(out, Car(CarStyle::Van));

@@ -26,6 +26,7 @@
 #include "game/bus/SeatingLevel.h"
 #include "game/bus/TyreChangeLevel.h"
 #include "game/frontend/CoinPickupLevel.h"
+#include "game/garage/ShowroomLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "game/world/cutscenes/CutsceneLevel.h"
@@ -70,7 +71,8 @@ class GameHandler : public engine::Component,
                     public CutsceneLevel,
                     public AdRewardLevel,
                     public CoinPickupLevel,
-                    public RoadRulesLevel {
+                    public RoadRulesLevel,
+                    public ShowroomLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -391,6 +393,10 @@ class GameHandler : public engine::Component,
   bool speedLimitExceeded() const override { return speedLimitExceded; }
   void SetCurrentPayablePlaza(ToolPlaza* plaza) override;
   void ShowVehicleCamera() override { ShowDrivingCamera(true); }
+  // ---- The showroom's side (GameHandlerGarageSide.cpp) ----
+  void ShowLoadingPanel(bool shown) override;
+  engine::GameObject* MakeCurrentBus(int index) override;
+  bool FirstLevelStart(glm::vec3& position, glm::quat& rotation) const override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

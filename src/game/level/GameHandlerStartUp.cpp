@@ -9,6 +9,7 @@
 #include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/garage/GarageRules.h"
 #include "game/level/BusResetSystem.h"
 #include "game/level/GameHandler.h"
 #include "game/modes/RankingSystem.h"
@@ -98,8 +99,13 @@ void GameHandler::SetUpRace() {
 }
 
 void GameHandler::ActivateChosenBus() {
-  const int index = SaveData::Instance->currentBus;
+  // Only an owned bus is driven: a save edited by hand (the bus list is not under the tamper
+  // hash) could name one the player never paid for.
+  const int index = GarageRules::DrivableBus(*SaveData::Instance, static_cast<int>(Buses.size()));
   if (index < 0 || static_cast<size_t>(index) >= Buses.size() || !Buses[static_cast<size_t>(index)]) return;
+  // A level may keep its first bus shown in the scene; only the chosen one stays.
+  for (const auto& bus : Buses)
+    if (bus && bus != Buses[static_cast<size_t>(index)]) bus->SetActive(false);
   currentBus = Buses[static_cast<size_t>(index)];
   currentBus->SetActive(true);
   currentBusController = currentBus->GetComponent<myController>();

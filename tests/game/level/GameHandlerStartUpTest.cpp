@@ -38,8 +38,12 @@ class LevelFlowStartUp : public level_test::LevelScene {
 
 TEST_F(LevelFlowStartUp, FirstFrameAsksForBannersRegistersLoadsAndActivatesTheChosenBus) {
   Record().currentBus = 1;
+  Record().busDatas.resize(2);
+  Record().busDatas[1].unlocked = true;  // bought in the garage
   Record().UserCoins = 4321;
   LoadLevel();
+  // A level may keep its first bus shown in the scene (the yards do): the chosen one replaces it.
+  At("Buses/Bus0")->SetActive(true);
   // A change the menu never saved is lost at the level's load.
   Record().UserCoins = 7;
   te.Frames(1);
@@ -54,6 +58,27 @@ TEST_F(LevelFlowStartUp, FirstFrameAsksForBannersRegistersLoadsAndActivatesTheCh
   EXPECT_EQ(Handler().currentBus.Get(), At("Buses/Bus1"));
   EXPECT_EQ(Handler().currentBusController.Get(), At("Buses/Bus1")->GetComponent<game::myController>());
   EXPECT_EQ(Vehicle(), At("Buses/Bus1")->GetComponent<vehicle::VehicleController>());
+}
+
+TEST_F(LevelFlowStartUp, ABusThePlayerDoesNotOwnIsNeverTheOneDriven) {
+  struct Case {
+    const char* name;
+    int chosen;
+    std::vector<bool> owned;
+    const char* driven;
+  };
+  const Case cases[] = {{"chosen but never bought: the first owned", 1, {true, false}, "Buses/Bus0"},
+                        {"nothing bought yet: the first bus", 1, {false, false}, "Buses/Bus0"},
+                        {"a number past the level's buses", 5, {false, true}, "Buses/Bus1"}};
+  for (const Case& c : cases) {
+    Record().currentBus = c.chosen;
+    Record().busDatas.assign(c.owned.size(), game::BusDataS());
+    for (size_t i = 0; i < c.owned.size(); ++i) Record().busDatas[i].unlocked = c.owned[i];
+    LoadLevel();
+    te.Frames(1);
+    EXPECT_EQ(Handler().currentBus.Get(), At(c.driven)) << c.name;
+    EXPECT_TRUE(Shown(c.driven)) << c.name;
+  }
 }
 
 TEST_F(LevelFlowStartUp, CurrentLevelIsCopiedBeforeTheRecordIsLoaded) {

@@ -77,6 +77,8 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   Record().sat1 = c.sat1;
   Record().currentMission = mission ? c.mission : 0;
   Record().currentBus = 1;
+  Record().busDatas.resize(2);
+  Record().busDatas[1].unlocked = true;  // bought in the garage
   Record().currentPath = "Earlier";
   BuildCareer();
   game::StationsData& start =
