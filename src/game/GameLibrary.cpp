@@ -23,10 +23,12 @@
 #include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/activities/WashGateAnimation.h"
+#include "game/world/cutscenes/RegisterCutscenesComponents.h"
 #include "game/world/passengers/PassengerAnimations.h"
 #include "game/world/passengers/RegisterPassengersComponents.h"
 #include "game/world/props/RegisterPropsComponents.h"
 #include "game/world/roadrules/RegisterRoadRulesComponents.h"
+#include "packages/rope/RegisterRopeComponents.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -38,6 +40,7 @@ namespace game {
 void RegisterGameComponents(engine::Registry& registry) {
   vehicle::RegisterVehicleComponents(registry);
   traffic::RegisterTrafficComponents(registry);
+  rope::RegisterRopeComponents(registry);
   RegisterCoreComponents(registry);
   RegisterAdsComponents(registry);
   RegisterBusComponents(registry);
@@ -47,6 +50,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterPropsComponents(registry);
   RegisterLevelComponents(registry);
   RegisterActivitiesComponents(registry);
+  RegisterCutscenesComponents(registry);
   RegisterFrontendComponents(registry);
 }
 

@@ -18,6 +18,7 @@
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
+#include "game/art/TruckCrane.h"
 #include "game/art/Vehicles.h"
 
 namespace meshkit_dump {
@@ -38,6 +39,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Crane());
   models.push_back(FuelPump());
   models.push_back(WashGantry());
+  models.push_back(TruckCrane());
   return models;
 }
 

@@ -7,6 +7,7 @@
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
+#include "game/art/TruckCrane.h"
 #include "game/art/TyreTools.h"
 #include "game/art/Vehicles.h"
 
@@ -43,6 +44,7 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddModel(out, Barrier());
   AddModel(out, RoadSign());
   AddModel(out, Crane());
+  AddModel(out, TruckCrane());
   for (int variant = 1; variant <= 3; ++variant) AddMesh(out, Tree(variant), "Tree" + std::to_string(variant));
   AddMesh(out, Building(12.0f, 10.0f, 15.0f), "Building");
   AddMesh(out, Building(8.0f, 8.0f, 6.0f), "BuildingSmall");

@@ -25,10 +25,12 @@
 #include "game/bus/SeatingLevel.h"
 #include "game/bus/TyreChangeLevel.h"
 #include "game/world/activities/ActivityLevel.h"
+#include "game/world/activities/CraneLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
+#include "game/world/props/WeatherLevel.h"
 
 namespace engine {
 class Animator;
@@ -62,7 +64,9 @@ class GameHandler : public engine::Component,
                     public BoardingLists,
                     public StopScreens,
                     public ActivityLevel,
-                    public RoadsideLevel {
+                    public RoadsideLevel,
+                    public CraneLevel,
+                    public WeatherLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -368,6 +372,16 @@ class GameHandler : public engine::Component,
   void ReportActivityCompleted() override { ActivityCompleted(); }
   void MissionActivityDone() override;
   void SetCarWashProgress(float fill) override;
+
+  // ---- The crane's and the rock fall's side (GameHandlerCraneSide.cpp) ----
+  void ShowCraneScreen(CraneScreen screen, bool shown) override;
+  void SetCraneArmed(bool armed) override { activateCrane = armed; }
+  bool craneArmed() const override { return activateCrane; }
+  engine::GameObject* craneObject() const override { return Crane.Get(); }
+  void SetBusHeld(bool held) override;
+
+  // ---- The weather's side ----
+  engine::GameObject* leavesObject() const override { return Leaves.Get(); }
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;
