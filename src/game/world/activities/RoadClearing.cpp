@@ -27,10 +27,15 @@ bool RoadClearing::AllDropped() const {
   return any;
 }
 
-void RoadClearing::RockDropped() {
-  if (cleared || !AllDropped()) return;
+// A rock tells its drop before it lies on its destination (its box turns solid after the events),
+// so the count is taken on the next frame.
+void RoadClearing::RockDropped() { StartCoroutine(CountRocks()); }
+
+engine::Routine RoadClearing::CountRocks() {
+  co_await engine::NextFrame();
+  if (cleared || !AllDropped()) co_return;
   cleared = true;
-  if (!crane) return;
+  if (!crane) co_return;
   crane->CompleteTask();
   crane->LevelFinshed();
 }

@@ -28,6 +28,9 @@ class RoadClearing : public engine::Component {
   bool AllDropped() const;
 
   static void Register(engine::Registry& registry);
+
+ private:
+  engine::Routine CountRocks();
 };
 
 }  // namespace game

@@ -130,6 +130,7 @@ TEST(RoadClearing, TheRoadIsClearOnceEveryRockStillOnItLiesOnTheDump) {
     rock->Touched(claw);
     rock->Touched(dump);
     clearing.RockDropped();
+    yard.te.Frames(1);
   }
   EXPECT_TRUE(clearing.cleared);
   clearing.RockDropped();
