@@ -103,7 +103,8 @@ void RoadRenderer::Rebuild() {
   options.width = width;
   options.lanes = lanes;
   meshkit::RoadMeshes built = meshkit::RoadRibbon(GroundLine(points, closed), options);
-  const RoadSurface look = SurfaceLook(world());
+  // Only a carriageway weathers: the same bands laid as grass or paving stay as they are.
+  const RoadSurface look = markings || kerbs ? SurfaceLook(world()) : RoadSurface::Dry;
   for (glm::vec4& c : built.surface.colors) c = Weathered(surfaceColor, look);
   if (look == RoadSurface::Snowy)
     for (glm::vec4& c : built.markings.colors) c = glm::mix(c, glm::vec4(0.9f, 0.92f, 0.95f, c.a), 0.5f);

@@ -6,6 +6,7 @@
 #include "game/art/Palette.h"
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
+#include "game/art/RockFall.h"
 #include "game/art/Scenery.h"
 #include "game/art/TruckCrane.h"
 #include "game/art/TyreTools.h"
@@ -51,6 +52,7 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, Building(20.0f, 16.0f, 36.0f), "BuildingTall");
   AddMesh(out, TrafficCone(), "Cone");
   for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
+  AddMesh(out, ScreeSlope(), "ScreeSlope");
   AddMesh(out, BusCabinLight(), "BusCabinLight");
   AddMesh(out, BusScreens(), "BusScreens");
   AddMesh(out, HeadlightBeam(), "HeadlightBeam");
