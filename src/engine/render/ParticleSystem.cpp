@@ -81,6 +81,7 @@ void ParticleSystem::Register(Registry& registry) {
       .Field("sway", &C::sway)
       .Field("size", &C::size)
       .Field("stretch", &C::stretch)
+      .Field("round", &C::round)
       .Field("color", &C::color)
       .Field("color2", &C::color2)
       .Field("emitting", &C::emitting)

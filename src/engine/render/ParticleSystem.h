@@ -2,8 +2,9 @@
 // Many small things falling through the air around an object: rain streaks, snowflakes, leaves.
 // Particles are born at random points of a box around the object (its centre follows the object,
 // so an emitter on a bus rains wherever the bus drives) and then move in world space on their own,
-// so they do not swing round with the bus. Each is drawn as a billboard facing the camera, a
-// rain streak stretched along its motion; all particles of all systems go into one draw.
+// so they do not swing round with the bus. Each is drawn as a billboard facing the camera: a rain
+// streak stretched along its motion, a round snowflake, or a square leaf turning as it falls; all
+// particles of all systems go into one draw.
 
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -36,7 +37,8 @@ class ParticleSystem : public Component {
   float gravity = 0.0f;                        // multiples of 9.81 m/s^2 pulling down
   float sway = 0.0f;                           // m/s of side-to-side drift (flakes, leaves)
   float size = 0.03f;                          // billboard width, metres
-  float stretch = 0.0f;                        // seconds of motion a streak spans (rain); 0 draws squares
+  float stretch = 0.0f;                        // seconds of motion a streak spans (rain); 0 draws flakes
+  bool round = false;                          // flakes drawn round (snow) rather than as turning squares (leaves)
   glm::vec4 color{0.8f, 0.85f, 0.95f, 0.6f};
   glm::vec4 color2{0.8f, 0.85f, 0.95f, 0.6f};
   bool emitting = true;

@@ -120,7 +120,7 @@ void RoadRenderer::Rebuild() {
     for (Transform* child : transform().children())
       if (child->gameObject().name() == kPartNames[0] && !child->gameObject().IsDestroyPending())
         if (auto* renderer = child->gameObject().GetComponent<MeshRenderer>())
-          renderer->material().SetFloat("_Shine", 0.85f);
+          renderer->material().SetFloat("_Shine", 0.45f);
   AddPart(kPartNames[1], markings_, false);
   AddPart(kPartNames[2], kerbs_, true);
   if (collider != nullptr) collider->SetMesh(surface_);

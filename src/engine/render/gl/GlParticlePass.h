@@ -23,7 +23,7 @@ class GlParticlePass {
 
   void Init();
   // The billboards of `systems` facing `cameraPosition` (world, metres), six vertices each, into
-  // `out` (cleared first).
+  // `out` (cleared first): six vertices a streak or a square, eighteen a round flake.
   static void BuildBillboards(const std::vector<const ParticleSystem*>& systems, const glm::vec3& cameraPosition,
                               std::vector<GlLineVertex>& out);
   // Draws them with the line program already set up; returns the draw calls (0 or 1).
