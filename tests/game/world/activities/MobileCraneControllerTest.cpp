@@ -246,3 +246,18 @@ TEST(MobileCraneController, TheRopeControlsPayOutAndHaulInAtTwoMetresASecond) {
   yard.RunFor(5.0);
   EXPECT_NEAR(12.0f - yard.crane->hook->transform().position().y, 2.0f, 0.2f);
 }
+
+TEST(MobileCraneController, WithTheDefaultSlideEachSectionJumpsOneStepPastItsForwardLimitAndStops) {
+  CraneYard yard;
+  yard.crane->arm4AddForceValue = 10.0f;  // the component's own default: metres per physics step
+  yard.crane->Inititate();
+  yard.crane->startOperating(5);
+  yard.Steps(1);
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm2), 15.0f);
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm3), 11.0f);
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm4), 11.0f);
+  yard.Steps(5);
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm2), 15.0f) << "each is past its limit after one step and moves no more";
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm3), 11.0f);
+  EXPECT_FLOAT_EQ(LocalX(yard.crane->arm4), 11.0f);
+}
