@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/GameLibrary.h"
 #include "game/bus/myController.h"
 #include "game/core/LevelLink.h"
+#include "game/core/RainSoundSystem.h"
 #include "game/world/props/ActivateLeaves.h"
 #include "game/world/props/ActiveRain.h"
 #include "game/world/props/ActiveSnow.h"
@@ -175,4 +179,35 @@ TEST(WeatherZones, ADisabledLeavesSystemStopsItsTickAndStartsAfreshWhenEnabledAg
   EXPECT_TRUE(road.level->leaves->activeSelf());
   road.RunFor(0.4);
   EXPECT_FALSE(road.level->leaves->activeSelf());
+}
+
+TEST(WeatherZones, ThePlayersBusCarriesItsRainWithItsSoundItsSnowAndAnIdleLeavesTimer) {
+  testing_support::TestEngine te;
+  game::StartGame(*te);
+  std::vector<engine::LoadError> errors;
+  engine::GameObject* bus = te->loader().InstantiatePrefab("PlayerBus", nullptr, errors);
+  ASSERT_NE(bus, nullptr);
+  EXPECT_TRUE(errors.empty());
+  auto* controller = bus->GetComponent<game::myController>();
+  ASSERT_TRUE(controller->RainEffect && controller->SnowEffect);
+  EXPECT_FALSE(controller->RainEffect->activeSelf());
+  EXPECT_FALSE(controller->SnowEffect->activeSelf());
+  EXPECT_FALSE(bus->GetComponent<game::LeavesSystem>()->enabled()) << "the first leaves zone switches it on";
+  auto* rain = controller->RainEffect->GetComponent<engine::ParticleSystem>();
+  auto* snow = controller->SnowEffect->GetComponent<engine::ParticleSystem>();
+  ASSERT_TRUE(rain && snow);
+  auto* sound = controller->RainEffect->GetComponent<game::RainSoundSystem>();
+  ASSERT_TRUE(sound && sound->rain);
+  ASSERT_TRUE(sound->rain->clip);
+  EXPECT_EQ(sound->rain->clip->name, "Rain");
+  controller->RainEffect->SetActive(true);
+  controller->SnowEffect->SetActive(true);
+  te.Frames(2);
+  EXPECT_TRUE(sound->rain->isPlaying());
+  EXPECT_GT(rain->particleCount(), 1000);
+  EXPECT_GT(snow->particleCount(), 1000);
+  controller->RainEffect->SetActive(false);
+  te.Frames(1);
+  EXPECT_FALSE(sound->rain->isPlaying()) << "the rain is heard only while it falls";
+  game::StopGame(*te);
 }
