@@ -8,7 +8,8 @@
 // would have them; by default the sections stay as the level switches them (the departure's only).
 //
 // If there is no Showcase scene yet, a stand-in of a few hundred kit meshes is drawn instead (the
-// figures say which).
+// figures say which). BM_RenderStreet/5000 draws the same frames in rain: 5,000 rain particles
+// falling round the camera, drawn as one batch of billboards (it leaves the start-up out).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -38,6 +39,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
@@ -127,7 +129,26 @@ double TimeToFirstFrame(const std::string& busgame, const std::string& scene, co
   return std::chrono::duration<double>(Clock::now() - started).count();
 }
 
+// Rain of `particles` drops round the first camera, as the bus carries it in a rain zone.
+void AddRain(engine::Engine& e, int particles) {
+  engine::World& w = e.world();
+  engine::Camera* camera = w.FindObjectOfType<engine::Camera>();
+  engine::GameObject& rain = w.CreateObject("BenchRain", camera != nullptr ? &camera->transform() : nullptr);
+  rain.SetActive(false);
+  auto& system = rain.AddComponent<engine::ParticleSystem>();
+  system.maxParticles = particles;
+  system.lifetime = 0.9f;
+  system.emissionRate = static_cast<float>(particles) / system.lifetime * 1.05f;
+  system.boxCenter = {0, 6, 12};
+  system.boxSize = {40, 2, 40};
+  system.velocity = {0.6f, -12, 0};
+  system.size = 0.025f;
+  system.stretch = 0.05f;
+  rain.SetActive(true);
+}
+
 void BM_RenderStreet(benchmark::State& state) {
+  const int rain = static_cast<int>(state.range(0));
   engine::Engine e(QuietConfig());
   game::RegisterGameComponents(e.registry());
   app::RegisterExampleComponents(e.registry());  // the showcase's orbiting camera
@@ -166,6 +187,10 @@ void BM_RenderStreet(benchmark::State& state) {
     const bool driving = canvas != nullptr && e.world().FindByPath("Canvas/GameplayPanel") != nullptr &&
                          !(IsSet("BUSGAME_BENCH_VIEW") && std::string(std::getenv("BUSGAME_BENCH_VIEW")) == "as-is");
     if (driving) sceneName += ", driving screen";
+    if (rain > 0) {
+      AddRain(e, rain);
+      sceneName += ", " + std::to_string(rain) + " rain particles";
+    }
     const auto showDrivingScreen = [&] {
       if (!driving) return;
       for (engine::Transform* panel : canvas->transform().children()) {
@@ -209,6 +234,7 @@ void BM_RenderStreet(benchmark::State& state) {
     std::printf("  peak memory (maxrss)   %8.1f MB (this benchmark process)\n", peak);
   }
   game::StopGame(e);
+  if (rain > 0) return;
 
   // Start-up: a whole busgame process from exec to its first frame written to disk.
   // BUSGAME_BENCH_STARTUP=0 leaves it out (bench/run times it once, on the main menu).
@@ -241,4 +267,4 @@ void BM_RenderStreet(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderStreet)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStreet)->Arg(0)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);

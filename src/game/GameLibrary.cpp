@@ -39,6 +39,7 @@
 #include "packages/ads_sdk/RegisterAdsSdkComponents.h"
 #include "packages/daily_reward/RegisterDailyRewardComponents.h"
 #include "packages/fader/RegisterFaderComponents.h"
+#include "packages/rope/RegisterRopeComponents.h"
 #include "packages/traffic/RegisterTrafficComponents.h"
 #include "packages/vehicle/RegisterVehicleComponents.h"
 
@@ -53,6 +54,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   ads::RegisterAdsSdkComponents(registry);
   fader::RegisterFaderComponents(registry);
   daily_reward::RegisterDailyRewardComponents(registry);
+  rope::RegisterRopeComponents(registry);
   RegisterCoreComponents(registry);
   RegisterAdsComponents(registry);
   RegisterBusComponents(registry);

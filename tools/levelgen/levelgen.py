@@ -54,7 +54,13 @@ def _environment(spec):
     preset = spec.get("preset", 0)
     if preset not in (0, 1, 2):
         raise LevelError("environment: 'preset' is 0 (countryside), 1 (snow) or 2 (desert city)")
-    return emit.obj("Environment", components=[emit.component("Environment", preset=preset)])
+    fields = {"preset": preset}
+    if "roadSurface" in spec:
+        # How the roads look under the level's weather: 0 by the preset, 1 dry, 2 wet, 3 snowy.
+        if spec["roadSurface"] not in (0, 1, 2, 3):
+            raise LevelError("environment: 'roadSurface' is 0 (by preset), 1 (dry), 2 (wet) or 3 (snowy)")
+        fields["roadSurface"] = spec["roadSurface"]
+    return emit.obj("Environment", components=[emit.component("Environment", **fields)])
 
 
 def _ground(spec):

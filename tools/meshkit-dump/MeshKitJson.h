@@ -20,6 +20,7 @@
 #include "game/art/Person.h"
 #include "game/art/Roadside.h"
 #include "game/art/Scenery.h"
+#include "game/art/TruckCrane.h"
 #include "game/art/Vehicles.h"
 
 namespace meshkit_dump {
@@ -45,6 +46,7 @@ inline std::vector<engine::meshkit::MeshModel> KitModels() {
   models.push_back(Cow(palette::kWhite));
   models.push_back(Camel());
   models.push_back(Barrier(6.8f, "CrossingBarrier"));
+  models.push_back(TruckCrane());
   return models;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/BodySync.h"
+#include "engine/physics/BulletRopes.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelSync.h"
@@ -47,23 +48,25 @@ void EraseSlot(std::vector<std::unique_ptr<Slot>>& list, const Slot* slot) {
 }  // namespace
 
 BulletWorld::BulletWorld(Engine& engine) : engine_(engine) {
-  configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+  configuration_ = std::make_unique<btSoftBodyRigidBodyCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   dispatcher_->setNearCallback(SkipTriggers);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&ghostPairs_);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        configuration_.get());
+  dynamics_ = std::make_unique<btSoftRigidDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                         configuration_.get());
   dynamics_->setGravity(ToBt(gravity_));
   // Static colliders and triggers are updated when they move; only awake bodies each step.
   dynamics_->setForceUpdateAllAabbs(false);
   dynamics_->setInternalTickCallback(PreTick, this, true);
   dynamics_->setInternalTickCallback(PostTick, this, false);
   events_ = std::make_unique<PhysicsEvents>(*this);
+  ropes_ = std::make_unique<BulletRopes>(*this, *dynamics_);
 }
 
 BulletWorld::~BulletWorld() {
+  ropes_.reset();
   // Normally empty by now (the world is cleared first); unlink whatever is left.
   for (auto& slot : colliders_) {
     RemoveObject(*slot);
@@ -149,6 +152,7 @@ btRigidBody* BulletWorld::BodyOf(Rigidbody& rigidbody) {
 void BulletWorld::SetGravity(const glm::vec3& gravity) {
   gravity_ = gravity;
   dynamics_->setGravity(ToBt(gravity));
+  ropes_->SetGravity(gravity);
 }
 
 // --- Registration -------------------------------------------------------------------------
@@ -193,6 +197,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
 void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
   BodySlot* body = rigidbody.slot_.get();
   if (body == nullptr) return;
+  ropes_->Release(body->body.get());
   if (body->body->getBroadphaseHandle() != nullptr) dynamics_->removeRigidBody(body->body.get());
   // Its colliders wait for the next sync to find their new role (static, or another body's).
   // Parts are let go without rebuilding a body that is about to go.
@@ -356,6 +361,7 @@ void BulletWorld::SyncCollider(ColliderSlot& slot) {
 
 void BulletWorld::RebuildBody(BodySlot& body) {
   btRigidBody& rb = *body.body;
+  ropes_->Release(&rb);
   if (rb.getBroadphaseHandle() != nullptr) dynamics_->removeRigidBody(&rb);
   BodySync::Build(body);
   if (body.built.kinematic) {
@@ -411,6 +417,7 @@ void BulletWorld::Step(float seconds) {
   inStep_ = true;
   lastStep_ = seconds;
   Sync(seconds);
+  ropes_->Sync();
   for (auto& body : bodies_) {
     body->preStepVelocity = ToGlm(body->body->getLinearVelocity());
     body->preStepAngularVelocity = ToGlm(body->body->getAngularVelocity());

@@ -1,5 +1,6 @@
 #pragma once
-// Engine-only: the Bullet side of the physics world. One btDiscreteDynamicsWorld, a record (slot)
+// Engine-only: the Bullet side of the physics world. One btSoftRigidDynamicsWorld (rigid bodies
+// and the ropes' soft bodies), a record (slot)
 // for every enabled collider and rigidbody, and the sync between transforms and Bullet objects.
 // Game code talks to PhysicsWorld, Collider, Rigidbody and WheelCollider. Pulls in Bullet: include
 // it from engine .cpp files only.
@@ -18,6 +19,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <BulletCollision/CollisionDispatch/btGhostObject.h>
+#include <BulletSoftBody/btSoftBodyRigidBodyCollisionConfiguration.h>
+#include <BulletSoftBody/btSoftRigidDynamicsWorld.h>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
@@ -30,6 +33,7 @@
 
 namespace engine {
 
+class BulletRopes;
 class Engine;
 class PhysicsEvents;
 class WheelCollider;
@@ -45,6 +49,8 @@ class BulletWorld {
 
   Engine& engine() const { return engine_; }
   btDiscreteDynamicsWorld& dynamics() { return *dynamics_; }
+  BulletRopes& ropes() { return *ropes_; }
+  const BulletRopes& ropes() const { return *ropes_; }
 
   // See PhysicsWorld::AddStepHook.
   int AddStepHook(StepHooks hooks);
@@ -99,11 +105,12 @@ class BulletWorld {
 
   Engine& engine_;
   btGhostPairCallback ghostPairs_;  // outlives the broadphase that calls it
-  std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+  std::unique_ptr<btSoftBodyRigidBodyCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<btSoftRigidDynamicsWorld> dynamics_;
+  std::unique_ptr<BulletRopes> ropes_;
   std::unique_ptr<PhysicsEvents> events_;
   std::vector<std::unique_ptr<ColliderSlot>> colliders_;
   std::vector<std::unique_ptr<BodySlot>> bodies_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/PhysicsRope.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -66,6 +67,19 @@ class PhysicsWorld {
   // Returns an id for RemoveStepHook.
   int AddStepHook(StepHooks hooks);
   void RemoveStepHook(int id);
+
+  // Ropes (PhysicsRope.h). AddRope returns an id (never 0) for the calls below; an unknown id is
+  // ignored and reads as length 0 and no points. The load's body may be rebuilt: the rope
+  // anchors to it again at the next step.
+  int AddRope(const RopeDesc& desc);
+  void RemoveRope(int id);
+  // Where the top end is held from the next step on, metres.
+  void SetRopeTop(int id, const glm::vec3& worldPoint);
+  // Re-tensions every link to `metres` / segments; kept at kMinRopeLength or more.
+  void SetRopeLength(int id, float metres);
+  float ropeLength(int id) const;
+  // The rope's points from the top to the load, world metres, as of the last step.
+  std::vector<glm::vec3> RopePoints(int id) const;
 
  private:
   // The Bullet side; only the physics components reach it.

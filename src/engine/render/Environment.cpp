@@ -40,6 +40,11 @@ void Environment::ApplyPreset(EnvironmentPreset look) {
   }
 }
 
+RoadSurface Environment::roadLook() const {
+  if (roadSurface != RoadSurface::ByPreset) return roadSurface;
+  return preset == EnvironmentPreset::Snow ? RoadSurface::Snowy : RoadSurface::Dry;
+}
+
 void Environment::Register(Registry& registry) {
   registry.Add<Environment>("Environment")
       .Field("preset", &Environment::preset)  // 0 countryside, 1 snow, 2 desert city
@@ -50,6 +55,7 @@ void Environment::Register(Registry& registry) {
       .Field("fogStart", &Environment::fogStart)
       .Field("fogEnd", &Environment::fogEnd)
       .Field("ambientColor", &Environment::ambientColor)
+      .Field("roadSurface", &Environment::roadSurface)  // 0 by preset, 1 dry, 2 wet, 3 snowy
       .Op("ApplyPreset", &Environment::ApplyPreset);
 }
 

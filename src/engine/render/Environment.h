@@ -14,6 +14,9 @@ class Registry;
 
 enum class EnvironmentPreset { Countryside = 0, Snow = 1, DesertCity = 2 };
 
+// How the roads look under the weather. ByPreset: snowy in the snow environment, dry elsewhere.
+enum class RoadSurface { ByPreset = 0, Dry = 1, Wet = 2, Snowy = 3 };
+
 class Environment : public Component {
  public:
   EnvironmentPreset preset = EnvironmentPreset::Countryside;
@@ -24,6 +27,10 @@ class Environment : public Component {
   float fogStart = 120.0f;  // metres from the camera where fog begins
   float fogEnd = 600.0f;    // metres where it hides everything
   glm::vec4 ambientColor{0.42f, 0.45f, 0.52f, 1.0f};
+  RoadSurface roadSurface = RoadSurface::ByPreset;  // read by the roads as they are built
+
+  // The road look this environment gives: roadSurface, or the preset's for ByPreset.
+  RoadSurface roadLook() const;
 
   // Sets every colour and distance above to the look of `look`.
   void ApplyPreset(EnvironmentPreset look);

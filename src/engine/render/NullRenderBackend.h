@@ -15,6 +15,8 @@ class NullRenderBackend : public RenderBackend {
     int meshes = 0;
     int lines = 0;
     int lights = 0;
+    int particleSystems = 0;
+    int particles = 0;  // billboards the frame would draw, all systems together
   };
 
   bool Open() override { return true; }

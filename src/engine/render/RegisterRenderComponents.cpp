@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RoadRenderer.h"
 #include "engine/scene/EngineComponents.h"
 
@@ -16,6 +17,7 @@ void RegisterRenderComponents(Registry& registry) {
   Light::Register(registry);
   Environment::Register(registry);
   RoadRenderer::Register(registry);
+  ParticleSystem::Register(registry);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Environment;
 class Light;
 class LineRenderer;
 class MeshRenderer;
+class ParticleSystem;
 
 struct MeshDraw {
   const MeshRenderer* renderer = nullptr;
@@ -22,13 +23,14 @@ struct MeshDraw {
 };
 
 struct RenderFrame {
-  std::vector<const Camera*> cameras;        // enabled cameras, lowest depth first (drawn first)
-  std::vector<MeshDraw> meshes;              // enabled renderers with a mesh, on active objects
-  std::vector<const LineRenderer*> lines;    // enabled lines of two points or more
-  std::vector<const Light*> lights;          // enabled lights
-  const Environment* environment = nullptr;  // the first enabled one; null for the default look
-  std::vector<UiDrawItem> ui;                // over the 3D view, back to front
-  int screenWidth = 0;                       // pixels, as the device reports the window
+  std::vector<const Camera*> cameras;            // enabled cameras, lowest depth first (drawn first)
+  std::vector<MeshDraw> meshes;                  // enabled renderers with a mesh, on active objects
+  std::vector<const LineRenderer*> lines;        // enabled lines of two points or more
+  std::vector<const Light*> lights;              // enabled lights
+  std::vector<const ParticleSystem*> particles;  // enabled systems with particles in the air
+  const Environment* environment = nullptr;      // the first enabled one; null for the default look
+  std::vector<UiDrawItem> ui;                    // over the 3D view, back to front
+  int screenWidth = 0;                           // pixels, as the device reports the window
   int screenHeight = 0;
   RenderSettings settings;  // from the device's quality level and resolution scale
 };

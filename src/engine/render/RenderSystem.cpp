@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ RenderFrame RenderSystem::Collect() const {
     if (r->enabled() && r->mesh) frame.meshes.push_back(MeshDraw{r, r->transform().localToWorldMatrix()});
   for (const LineRenderer* l : world.FindObjectsOfType<LineRenderer>())
     if (l->enabled() && l->positionCount() >= 2) frame.lines.push_back(l);
+  for (const ParticleSystem* p : world.FindObjectsOfType<ParticleSystem>())
+    if (p->enabled() && p->particleCount() > 0) frame.particles.push_back(p);
   for (const Light* l : world.FindObjectsOfType<Light>())
     if (l->enabled()) frame.lights.push_back(l);
   for (const Environment* e : world.FindObjectsOfType<Environment>())

@@ -8,6 +8,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/meshkit/RoadRibbon.h"
 
@@ -16,6 +17,22 @@ namespace engine {
 namespace {
 
 constexpr const char* kPartNames[] = {"Surface", "Markings", "Kerbs"};
+
+// The level's environment decides: the first enabled one, as the renderer picks it.
+RoadSurface SurfaceLook(const World& world) {
+  for (const Environment* e : world.FindObjectsOfType<Environment>())
+    if (e->enabled()) return e->roadLook();
+  return RoadSurface::Dry;
+}
+
+// Rain darkens asphalt; snow packs onto it, pale and a little blue.
+glm::vec4 Weathered(const glm::vec4& color, RoadSurface look) {
+  switch (look) {
+    case RoadSurface::Wet: return glm::vec4(glm::vec3(color) * 0.62f, color.a);
+    case RoadSurface::Snowy: return glm::mix(color, glm::vec4(0.86f, 0.88f, 0.93f, color.a), 0.62f);
+    default: return color;
+  }
+}
 
 bool Finite(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
@@ -86,7 +103,11 @@ void RoadRenderer::Rebuild() {
   options.width = width;
   options.lanes = lanes;
   meshkit::RoadMeshes built = meshkit::RoadRibbon(GroundLine(points, closed), options);
-  for (glm::vec4& c : built.surface.colors) c = surfaceColor;
+  // Only a carriageway weathers: the same bands laid as grass or paving stay as they are.
+  const RoadSurface look = markings || kerbs ? SurfaceLook(world()) : RoadSurface::Dry;
+  for (glm::vec4& c : built.surface.colors) c = Weathered(surfaceColor, look);
+  if (look == RoadSurface::Snowy)
+    for (glm::vec4& c : built.markings.colors) c = glm::mix(c, glm::vec4(0.9f, 0.92f, 0.95f, c.a), 0.5f);
 
   const std::string base = gameObject().name();
   surface_ = Shared(std::move(built.surface), base + "/Surface");
@@ -94,6 +115,12 @@ void RoadRenderer::Rebuild() {
   if (kerbs) kerbs_ = Shared(std::move(built.kerbs), base + "/Kerbs");
   // The surface is flat: its shadow would only fall under the road itself.
   AddPart(kPartNames[0], surface_, false);
+  // A wet road mirrors the sky: the surface gets the shine a bus's paint has.
+  if (look == RoadSurface::Wet && surface_)
+    for (Transform* child : transform().children())
+      if (child->gameObject().name() == kPartNames[0] && !child->gameObject().IsDestroyPending())
+        if (auto* renderer = child->gameObject().GetComponent<MeshRenderer>())
+          renderer->material().SetFloat("_Shine", 0.45f);
   AddPart(kPartNames[1], markings_, false);
   AddPart(kPartNames[2], kerbs_, true);
   if (collider != nullptr) collider->SetMesh(surface_);

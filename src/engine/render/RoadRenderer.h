@@ -6,7 +6,8 @@
 // files describe roads by their centre lines; the meshes never go into a file.
 //
 // The same band with markings and kerbs off and its own surface colour makes pavements, verges
-// and the ground under a level.
+// and the ground under a level. A carriageway (markings or kerbs on) is built in the weather of
+// the level's environment (Environment::roadLook): darker and shiny when wet, pale when snowy.
 
 #include <glm/glm.hpp>
 #include <memory>

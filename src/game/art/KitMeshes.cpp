@@ -10,7 +10,9 @@
 #include "game/art/Person.h"
 #include "game/art/RoadRules.h"
 #include "game/art/Roadside.h"
+#include "game/art/RockFall.h"
 #include "game/art/Scenery.h"
+#include "game/art/TruckCrane.h"
 #include "game/art/TyreTools.h"
 #include "game/art/Vehicles.h"
 
@@ -51,12 +53,14 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddModel(out, Barrier());
   AddModel(out, RoadSign());
   AddModel(out, Crane());
+  AddModel(out, TruckCrane());
   for (int variant = 1; variant <= 3; ++variant) AddMesh(out, Tree(variant), "Tree" + std::to_string(variant));
   AddMesh(out, Building(12.0f, 10.0f, 15.0f), "Building");
   AddMesh(out, Building(8.0f, 8.0f, 6.0f), "BuildingSmall");
   AddMesh(out, Building(20.0f, 16.0f, 36.0f), "BuildingTall");
   AddMesh(out, TrafficCone(), "Cone");
   for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
+  AddMesh(out, ScreeSlope(), "ScreeSlope");
   AddMesh(out, BusCabinLight(), "BusCabinLight");
   AddMesh(out, BusScreens(), "BusScreens");
   AddMesh(out, HeadlightBeam(), "HeadlightBeam");

@@ -28,12 +28,14 @@
 #include "game/frontend/CoinPickupLevel.h"
 #include "game/garage/ShowroomLevel.h"
 #include "game/world/activities/ActivityLevel.h"
+#include "game/world/activities/CraneLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "game/world/cutscenes/CutsceneLevel.h"
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
 #include "game/world/roadrules/RoadRulesLevel.h"
+#include "game/world/props/WeatherLevel.h"
 
 namespace engine {
 class Animator;
@@ -72,7 +74,9 @@ class GameHandler : public engine::Component,
                     public AdRewardLevel,
                     public CoinPickupLevel,
                     public RoadRulesLevel,
-                    public ShowroomLevel {
+                    public ShowroomLevel,
+                    public CraneLevel,
+                    public WeatherLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -397,6 +401,15 @@ class GameHandler : public engine::Component,
   void ShowLoadingPanel(bool shown) override;
   engine::GameObject* MakeCurrentBus(int index) override;
   bool FirstLevelStart(glm::vec3& position, glm::quat& rotation) const override;
+  // ---- The crane's and the rock fall's side (GameHandlerCraneSide.cpp) ----
+  void ShowCraneScreen(CraneScreen screen, bool shown) override;
+  void SetCraneArmed(bool armed) override { activateCrane = armed; }
+  bool craneArmed() const override { return activateCrane; }
+  engine::GameObject* craneObject() const override { return Crane.Get(); }
+  void SetBusHeld(bool held) override;
+
+  // ---- The weather's side ----
+  engine::GameObject* leavesObject() const override { return Leaves.Get(); }
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

@@ -16,6 +16,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Environment.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/TestEngine.h"
 
@@ -215,5 +216,50 @@ TEST(RoadRenderer, BadFieldsBuildNothingAndSayWhy) {
     EXPECT_EQ(road.gameObject().GetComponent<MeshCollider>()->sharedMesh, nullptr);
     EXPECT_TRUE(e->log().Contains("road 'Main Street' is not built")) << "the warning names the road";
     EXPECT_TRUE(e->log().Contains(c.message));
+  }
+}
+
+TEST(RoadRenderer, ACarriagewayTakesTheWeatherOfTheEnvironmentAndAGrassBandDoesNot) {
+  struct Case {
+    const char* name;
+    EnvironmentPreset preset;
+    RoadSurface surface;
+    bool markings;     // a carriageway; without markings and kerbs, a grass or paving band
+    float brightness;  // of the surface colour against the dry one
+    bool shiny;
+  };
+  const Case cases[] = {
+      {"countryside, dry", EnvironmentPreset::Countryside, RoadSurface::ByPreset, true, 1.0f, false},
+      {"snow preset", EnvironmentPreset::Snow, RoadSurface::ByPreset, true, 2.2f, false},
+      {"wet road", EnvironmentPreset::Countryside, RoadSurface::Wet, true, 0.62f, true},
+      {"snow preset, told dry", EnvironmentPreset::Snow, RoadSurface::Dry, true, 1.0f, false},
+      {"wet grass band", EnvironmentPreset::Countryside, RoadSurface::Wet, false, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestEngine e;
+    auto& environment = e->world().CreateObject("Environment").AddComponent<Environment>();
+    environment.preset = c.preset;
+    environment.roadSurface = c.surface;
+    GameObject& object = e->world().CreateObject("Road");
+    object.SetActive(false);
+    auto& road = object.AddComponent<RoadRenderer>();
+    road.points = {{0, 0, 0}, {50, 0, 0}};
+    road.markings = c.markings;
+    road.kerbs = c.markings;
+    object.SetActive(true);
+    ASSERT_TRUE(road.surfaceMesh());
+    const glm::vec4 dry = road.surfaceColor;
+    const glm::vec4 built = road.surfaceMesh()->colors.front();
+    const float ratio = (built.r + built.g + built.b) / (dry.r + dry.g + dry.b);
+    EXPECT_NEAR(ratio, c.brightness, 0.35f);
+    if (c.brightness == 1.0f) EXPECT_EQ(built, dry);
+    const Transform* surface = object.transform().Find("Surface");
+    ASSERT_NE(surface, nullptr);
+    const auto* renderer = surface->gameObject().GetComponent<MeshRenderer>();
+    const float shine = renderer->materials.empty() || !renderer->materials.front()
+                            ? 0.0f
+                            : renderer->materials.front()->GetFloat("_Shine");
+    EXPECT_EQ(shine > 0.0f, c.shiny);
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/render/gl/GlFrustum.h"
 #include "engine/render/gl/GlLinePass.h"
 #include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlParticlePass.h"
 #include "engine/render/gl/GlSceneShaders.h"
 #include "engine/render/gl/GlSceneTextureCache.h"
 #include "engine/render/gl/GlShadowMap.h"
@@ -163,6 +164,7 @@ struct GlScenePass::State {
   GlSceneTextureCache textures;
   GlShadowMap shadowMap;
   GlLinePass lines;
+  GlParticlePass particles;
   GLuint emptyVertexArray = 0;  // the sky makes its triangle from the vertex index
   bool ready = false;
   bool shadowsAvailable = false;
@@ -208,6 +210,7 @@ bool GlScenePass::Init(std::string& error) {
   if (!s.shaders.Build(error)) return false;
   s.textures.Init();
   s.lines.Init();
+  s.particles.Init();
   // Without a shadow map the world is still drawn, only without sun shadows.
   s.shadowsAvailable = s.shadowMap.Init();
   glGenVertexArrays(1, &s.emptyVertexArray);
@@ -394,7 +397,7 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  if (!frame.lines.empty()) {
+  if (!frame.lines.empty() || !frame.particles.empty()) {
     shaders.line.Use();
     glUniformMatrix4fv(shaders.lineViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(shaders.lineCameraPos, 1, glm::value_ptr(eye));
@@ -403,8 +406,9 @@ void GlScenePass::State::DrawCamera(const RenderFrame& frame, const Camera& came
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    stats.drawCalls += lines.Draw(frame.lines, eye);
+    if (!frame.lines.empty()) stats.drawCalls += lines.Draw(frame.lines, eye);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    stats.drawCalls += particles.Draw(frame.particles, eye);
     glEnable(GL_CULL_FACE);
   }
   DrawSurfaces(glass, look, sun, shadows, flipped, stats);

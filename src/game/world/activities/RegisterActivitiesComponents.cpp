@@ -7,15 +7,23 @@
 #include "game/world/activities/ActivityArea.h"
 #include "game/world/activities/ActivityStop.h"
 #include "game/world/activities/ArrivalUnloading.h"
+#include "game/world/activities/CS_Controller.h"
+#include "game/world/activities/CS_Pickable.h"
 #include "game/world/activities/CarrerModeActivity.h"
 #include "game/world/activities/Cash.h"
+#include "game/world/activities/CraneNewTutorial.h"
+#include "game/world/activities/CranePickable.h"
+#include "game/world/activities/CraneTutorial.h"
 #include "game/world/activities/FuelStationSystem.h"
 #include "game/world/activities/HotelActive.h"
 #include "game/world/activities/HotelRest.h"
 #include "game/world/activities/JackController.h"
 #include "game/world/activities/Meals.h"
+#include "game/world/activities/MobileCraneController.h"
 #include "game/world/activities/MobileMealSystem.h"
+#include "game/world/activities/RoadClearing.h"
 #include "game/world/activities/ScrewMachine.h"
+#include "game/world/activities/StoneForce.h"
 #include "game/world/activities/TireBlast.h"
 #include "game/world/activities/TireFlatArea.h"
 #include "game/world/activities/VehcileInspectionCheckList.h"
@@ -47,6 +55,16 @@ void RegisterActivitiesComponents(engine::Registry& registry) {
   WashStation::Register(registry);
   WashSystem::Register(registry);
   ActiveCarWash::Register(registry);
+  // The machines before the objects that name the machine holding them, the crane before its
+  // tutorial.
+  CS_Controller::Register(registry);
+  MobileCraneController::Register(registry);
+  CS_Pickable::Register(registry);
+  CranePickable::Register(registry);
+  CraneTutorial::Register(registry);
+  CraneNewTutorial::Register(registry);
+  RoadClearing::Register(registry);
+  StoneForce::Register(registry);
 }
 
 }  // namespace game

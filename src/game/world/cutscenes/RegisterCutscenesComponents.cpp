@@ -10,6 +10,7 @@
 #include "game/world/cutscenes/KidsCutSceneEnd.h"
 #include "game/world/cutscenes/SchoolCrossingCutScene.h"
 #include "game/world/cutscenes/SkipSystem.h"
+#include "game/world/cutscenes/StoneCutScene.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void RegisterCutscenesComponents(engine::Registry& registry) {
   AIrportLandingCutScene::Register(registry);
   AirportTakeOffCutScene::Register(registry);
   AireplaneCamere::Register(registry);
+  StoneCutScene::Register(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the cutscenes' components: the driver's start scene and its skip, the crossings, the
-// hotel and the airport.
+// hotel, the airport and the rock fall.
 
 namespace engine {
 class Registry;

@@ -1,11 +1,16 @@
 #include "game/world/props/RegisterPropsComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/world/props/ActivateLeaves.h"
+#include "game/world/props/ActiveRain.h"
+#include "game/world/props/ActiveSnow.h"
 #include "game/world/props/AnimateTexture.h"
 #include "game/world/props/AnimatedObject.h"
 #include "game/world/props/AnimationEventSystem.h"
 #include "game/world/props/Animationtexture.h"
 #include "game/world/props/AnimatorActivator.h"
+#include "game/world/props/DeactiveRain.h"
+#include "game/world/props/LeavesSystem.h"
 #include "game/world/props/Object_Events.h"
 #include "game/world/props/WaterSpray.h"
 #include "game/world/props/scale_animation.h"
@@ -21,6 +26,11 @@ void RegisterPropsComponents(engine::Registry& registry) {
   scale_animation::Register(registry);
   Object_Events::Register(registry);
   WaterSpray::Register(registry);
+  ActiveRain::Register(registry);
+  DeactiveRain::Register(registry);
+  ActiveSnow::Register(registry);
+  LeavesSystem::Register(registry);
+  ActivateLeaves::Register(registry);
 }
 
 }  // namespace game
