@@ -34,8 +34,8 @@
 #include "game/world/passengers/BoardingLists.h"
 #include "game/world/passengers/StopCabinActions.h"
 #include "game/world/passengers/StopScreens.h"
-#include "game/world/roadrules/RoadRulesLevel.h"
 #include "game/world/props/WeatherLevel.h"
+#include "game/world/roadrules/RoadRulesLevel.h"
 
 namespace engine {
 class Animator;
