@@ -8,6 +8,7 @@
 #include "game/ads/AdRewardLevel.h"
 #include "game/core/LevelLink.h"
 #include "game/frontend/MainMenuManager.h"
+#include "game/garage/GarageSystemInGame.h"
 #include "game/world/activities/FuelStationSystem.h"
 #include "game/world/activities/MobileMealSystem.h"
 
@@ -78,7 +79,7 @@ void admanager::hideBoxBanner() {
 
 void admanager::rewardOfRewardedVideo() { Grant(engine().prefs().GetInt(kRewardKey, 0)); }
 
-// The reward table. The bank loan (8) is the in-level garage's; the other ids pay nothing.
+// The reward table; ids it does not name pay nothing.
 void admanager::Grant(int id) {
   switch (id) {
     case 0: MainMenuManager::AddCurrency(1000); break;
@@ -98,6 +99,9 @@ void admanager::Grant(int id) {
       break;
     case 7:
       if (auto* level = LevelLink::Find<AdRewardLevel>(world())) level->ToolplazaReward();
+      break;
+    case 8:
+      if (GarageSystemInGame::Instance) GarageSystemInGame::Instance->BankLoanReward();
       break;
     default: break;
   }

@@ -3,6 +3,7 @@
 
 #include "game/level/CabinUi.h"
 #include "game/level/GameHandler.h"
+#include "game/world/roadrules/DocumentSystem.h"
 
 namespace game {
 
@@ -45,6 +46,11 @@ bool GameHandler::CutsceneScreenShown(CutsceneScreen screen) const {
 
 // The officer's document goes to the document check's target when the level has one; the panel
 // opens either way.
-void GameHandler::AskForDocument(int /*document*/) { Show(DocumentPanel, true); }
+void GameHandler::AskForDocument(int document) {
+  Show(DocumentPanel, true);
+  // The panel's check learns which document the officer wants.
+  if (DocumentPanel)
+    if (auto* check = DocumentPanel->GetComponentInChildren<DocumentSystem>(true)) check->targetDoucment = document;
+}
 
 }  // namespace game

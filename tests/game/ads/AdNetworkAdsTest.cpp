@@ -8,6 +8,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/ads/AdsTestRig.h"
 #include "game/core/SaveData.h"
+#include "game/garage/GarageSystemInGame.h"
 
 using ads::AdFormat;
 using ads_test::AdsRig;
@@ -91,6 +92,22 @@ TEST(AdNetworkAds, TheRewardIdIsStoredWithTheRequestAndTheLatestRequestDecidesTh
     EXPECT_EQ(rig.level->tolls, c.tolls) << c.requests.back();
     EXPECT_EQ(game::SaveData::Instance->UserCoins - coins, c.coins) << c.requests.back();
   }
+}
+
+TEST(AdNetworkAds, TheBankLoanAdvertLendsTheShowroomsLoanWhenItGoesOnScreen) {
+  AdsRig rig;
+  // The showroom stays switched off: only its reward operation is wanted here.
+  engine::GameObject& showroom = rig.te->world().CreateObject("Showroom");
+  showroom.SetActive(false);
+  game::GarageSystemInGame::Instance = &showroom.AddComponent<game::GarageSystemInGame>();
+  rig.Seconds(kFirstLoadsDone);
+  const int coins = game::SaveData::Instance->UserCoins;
+  rig.facade->ShowRewardedVideAdGeneric(game::GarageSystemInGame::kBankLoanReward);
+  EXPECT_EQ(game::SaveData::Instance->UserCoins, coins) << "lent before the advert was up";
+  rig.Seconds(1.1);
+  ASSERT_TRUE(rig.sdk->adOnScreen);
+  EXPECT_EQ(game::SaveData::Instance->UserCoins - coins, game::GarageSystemInGame::kBankLoan);
+  game::GarageSystemInGame::Instance = nullptr;
 }
 
 TEST(AdNetworkAds, ARewardedRequestFallsBackToTheRewardedInterstitial) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/world/roadrules/CrossingSignal.h"
 
 namespace engine {
 class Collider;
@@ -17,7 +18,7 @@ class Registry;
 
 namespace game {
 
-class TrafficLightStatus : public engine::Component {
+class TrafficLightStatus : public engine::Component, public CrossingSignal {
  public:
   // The junction's three lamps; each has its glare effect on its first child.
   engine::Ref<engine::GameObject> Red;
@@ -32,6 +33,8 @@ class TrafficLightStatus : public engine::Component {
 
   // The countdown as the display shows it: rounded to whole seconds, at least two digits.
   static std::string CountdownText(float seconds);
+
+  float redTimeLeft() const override { return time; }
 
   void Start() override;
   void Update() override;

@@ -9,7 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/bus/MoveCamera.h"
 #include "game/world/cutscenes/AnimalCrossingCutScene.h"
-#include "game/world/cutscenes/CrossingSignal.h"
+#include "game/world/roadrules/CrossingSignal.h"
+#include "game/world/roadrules/TrafficLightStatus.h"
 #include "game/world/cutscenes/CutsceneTestScene.h"
 #include "game/world/cutscenes/KidsCutSceneEnd.h"
 #include "game/world/cutscenes/SchoolCrossingCutScene.h"
@@ -155,6 +156,25 @@ TEST(CrossingCutScenes, ASchoolCrossingNeedsMoreThanEightSecondsOfRed) {
     EXPECT_EQ(first->active, c.plays) << c.name;
     EXPECT_EQ(w.level->Shown(CutsceneScreen::Singal), c.plays) << c.name;
     EXPECT_EQ(w.zoneBox->enabled(), !c.plays) << c.name << ": the zone stays armed when it did not play";
+  }
+}
+
+TEST(CrossingCutScenes, ASchoolCrossingReadsTheRedCountdownOfAJunctionSignalZone) {
+  // The crossing in a level names a real signal zone: its countdown decides as a test's does.
+  const struct {
+    float redLeft;
+    bool plays;
+  } cases[] = {{12.0f, true}, {5.0f, false}};
+  for (const auto& c : cases) {
+    CrossingWorld w;
+    engine::GameObject& signal = w.Make("SignalZone", false);  // its own watch of the bus stays off
+    signal.AddComponent<game::TrafficLightStatus>().time = c.redLeft;
+    auto& school = w.zone->AddComponent<game::SchoolCrossingCutScene>();
+    school.cam = w.cam;
+    school.trafficLightStatus = &signal;
+    school.kids = w.Walkers<game::KidsAi>(1);
+    w.Enter(school, *w.busCollider);
+    EXPECT_EQ(school.startMoving, c.plays) << c.redLeft;
   }
 }
 

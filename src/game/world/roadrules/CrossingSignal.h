@@ -1,6 +1,6 @@
 #pragma once
 // What a school crossing reads of its traffic signal: the seconds of red left on its countdown.
-// The signal zone's component implements it; the crossing finds it on the object it names.
+// The signal zone (TrafficLightStatus) implements it; the crossing finds it on the object it names.
 
 namespace game {
 
