@@ -4,9 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/LevelLink.h"
-#include "game/world/roadrules/CrossingSignal.h"
 #include "game/world/cutscenes/CutsceneHold.h"
 #include "game/world/cutscenes/CutsceneLevel.h"
+#include "game/world/roadrules/CrossingSignal.h"
 
 namespace game {
 

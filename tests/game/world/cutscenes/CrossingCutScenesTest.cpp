@@ -9,11 +9,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/bus/MoveCamera.h"
 #include "game/world/cutscenes/AnimalCrossingCutScene.h"
-#include "game/world/roadrules/CrossingSignal.h"
-#include "game/world/roadrules/TrafficLightStatus.h"
 #include "game/world/cutscenes/CutsceneTestScene.h"
 #include "game/world/cutscenes/KidsCutSceneEnd.h"
 #include "game/world/cutscenes/SchoolCrossingCutScene.h"
+#include "game/world/roadrules/CrossingSignal.h"
+#include "game/world/roadrules/TrafficLightStatus.h"
 
 using cutscene_test::CutsceneWorld;
 using game::CutsceneScreen;
