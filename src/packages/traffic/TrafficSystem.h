@@ -147,6 +147,8 @@ class TrafficSystem : public engine::Component {
   Lead Ahead(int index, const Car& car, float reach) const;
   void StopsAhead(const Car& car, float reach, Lead& lead) const;
   float WantedSpeed(const Car& car, float reach) const;
+  // Seconds `car` takes to drive `distance` metres from its speed now, at `lane`'s speed at most.
+  float SecondsToDrive(const Car& car, int lane, float distance) const;
   void PlayerAhead(const Car& car, float reach, Lead& lead) const;
   bool MayEnter(int index, const Car& car, int junctionLane) const;
   bool Approaching(int lane, float seconds, int self) const;

@@ -243,13 +243,30 @@ bool TrafficSystem::MayEnter(int index, const Car& car, int junctionLane) const 
   const glm::vec3 toPlayer = player_.position - car.position;
   const bool behindUs = glm::dot(toPlayer, car.forward) < 0.0f && glm::dot(player_.forward, car.forward) > 0.5f;
   if (player_.present && !behindUs) {
-    for (float t = 0.0f; t <= kPlayerForesight; t += 0.5f) {
+    // As far ahead as this car takes to be through the junction, its rear out of it: let in
+    // sooner than the player's vehicle gets there, a slow car would still be crossing its way
+    // when it comes, and stand there waiting on the vehicle that waits on it.
+    const float through = network_.lane(car.lane).length - car.s + j.length + car.length;
+    const float foresight = std::max(kPlayerForesight, SecondsToDrive(car, junctionLane, through));
+    for (float t = 0.0f; t <= foresight; t += 0.5f) {
       const glm::vec3 shift = player_.velocity * t;
       for (float s = 0.0f; s <= j.length + 2.0f; s += 3.0f)
         if (NearPlayer(network_.PointAt(junctionLane, s) - shift, 2.0f)) return false;
     }
   }
   return true;
+}
+
+float TrafficSystem::SecondsToDrive(const Car& car, int lane, float distance) const {
+  // Speeding up at most as hard as on a free road, to no more than it drives on `lane`.
+  const LaneNetwork::Lane& l = network_.lane(lane);
+  const float top = std::max(1.0f, std::min(l.speed * car.wanted, l.bendSpeed));
+  const float a = std::max(0.1f, following.maxAcceleration);
+  const float v = std::min(car.speed, top);
+  const float rising = (top - v) / a;  // seconds until it drives at `top`
+  const float risingDistance = (v + top) * 0.5f * rising;
+  if (risingDistance >= distance) return (std::sqrt(v * v + 2.0f * a * distance) - v) / a;
+  return rising + (distance - risingDistance) / top;
 }
 
 float TrafficSystem::WantedSpeed(const Car& car, float reach) const {

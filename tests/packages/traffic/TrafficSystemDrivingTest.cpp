@@ -347,3 +347,50 @@ TEST(TrafficSystem, ZonesOnTheRoadSeeTrafficCarsComeAndGo) {
   EXPECT_EQ(counter.enters, 2);
   EXPECT_EQ(counter.exits, 2);
 }
+
+TEST(TrafficSystem, ACarSlowToCrossIsNotLetInFrontOfThePlayerVehicleComingAcross) {
+  // A car standing at the entry of a slow junction lane across the player's way, the player's
+  // vehicle coming along that way at a steady speed, its nose a few seconds out. A car let in
+  // would still be crossing when the vehicle comes and stand in the junction waiting on it.
+  struct Case {
+    const char* name;
+    float junctionKmh;  // speed the car crosses at
+    float playerSpeed;  // m/s, along +x
+    float noseOut;      // metres from the player's nose to the car's way at the start
+  };
+  const Case cases[] = {
+      {"crawling turn, bus at town speed", 16.0f, 8.0f, 50.0f},
+      {"crawling turn, slower bus", 16.0f, 6.0f, 38.0f},
+      {"slow crossing, faster bus", 20.0f, 10.0f, 60.0f},
+  };
+  for (const Case& c : cases) {
+    Roads roads;
+    const int approach = roads.Lane({{0, 0, -80}, {0, 0, -24}}, 50.0f);
+    const int junction = roads.Lane({{0, 0, -24}, {0, 0, 9}}, c.junctionKmh, 0);
+    const int exit = roads.Lane({{0, 0, 9}, {0, 0, 400}}, 50.0f);
+    roads.Link(approach, junction);
+    roads.Link(junction, exit);
+    auto& t = roads.Start();
+    t.density = 0;
+    t.viewDistance = 1000.0f;
+    // Already under way when the car comes to the junction: its speed is read from its moves.
+    const int lead = 25;
+    engine::GameObject& bus = roads.Player({-(c.noseOut + t.playerHalfLength + c.playerSpeed * kStep * lead), 0, 0});
+    for (int step = 0; step < lead; ++step) {
+      bus.transform().Translate({c.playerSpeed * kStep, 0, 0});
+      roads.Steps(1);
+    }
+    const int car = t.SpawnCar(approach, 55.0f, 0, 0.0f);
+    ASSERT_GE(car, 0) << c.name;
+    bool stoodInJunctionForPlayer = false;
+    for (int step = 0; step < 30 * 50; ++step) {
+      bus.transform().Translate({c.playerSpeed * kStep, 0, 0});
+      roads.Steps(1);
+      const auto& k = CarAt(t, car);
+      if (k.lane == junction && k.speed < 0.3f && k.hold == TrafficSystem::Hold::Player)
+        stoodInJunctionForPlayer = true;
+    }
+    EXPECT_FALSE(stoodInJunctionForPlayer) << c.name << ": it was let in and then stood in the player's way";
+    EXPECT_EQ(CarAt(t, car).lane, exit) << c.name << ": it crossed once the player had passed";
+  }
+}
