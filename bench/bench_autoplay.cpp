@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchConfig.h"
+#include "BenchGame.h"
 #include "app/RunLimits.h"
 #include "app/autoplay/AutoplayCatalog.h"
 #include "app/example/ExampleComponents.h"
@@ -29,44 +30,9 @@ namespace {
 constexpr const char* kMenuScene = "MainMenu";
 constexpr const char* kLevelScene = "CarrerMode";
 
-// A fresh data folder per run: a first start, as the end-to-end test plays it.
-struct ScratchFolder {
-  std::string path;
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "busgame-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
-
-// The game on a headless engine, as the app sets it up.
-struct Game {
-  engine::Engine engine;
-  explicit Game(const std::string& dataDir) : engine(Config(dataDir)) {
-    game::RegisterGameComponents(engine.registry());
-    // The menu's backdrop turns with the app's orbit camera.
-    app::RegisterExampleComponents(engine.registry());
-    game::StartGame(engine);
-  }
-  ~Game() { game::StopGame(engine); }
-  static engine::EngineConfig Config(const std::string& dataDir) {
-    engine::EngineConfig config = QuietConfig();
-    config.dataDir = dataDir;
-    config.contentDir = std::string(BUSGAME_SOURCE_DIR) + "/content";
-    return config;
-  }
-};
-
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const size_t index =
-      std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5));
-  return values[index];
-}
+using bench_game::Game;
+using bench_game::Percentile;
+using bench_game::ScratchFolder;
 
 // Every frame of the level: its whole cost and the physics steps' share.
 struct FrameCosts {

@@ -7,6 +7,7 @@
 
 #include "engine/render/meshkit/MeshBuilder.h"
 #include "engine/render/meshkit/Primitives.h"
+#include "game/art/BusParts.h"
 #include "game/art/Vehicles.h"
 
 namespace game::art {
@@ -24,11 +25,6 @@ constexpr float kSkin = 0.012f;  // glass and doors stand this far proud of the 
 // The kit's front is -z, so in the engine's left-handed axes the bus's right is -x: the doors are
 // on that side, to the kerb of a road that keeps right, and the driver sits on the left (+x).
 constexpr float kDoorSide = -1.0f;
-
-struct Span {
-  float from;  // z, metres
-  float to;
-};
 
 struct BusShape {
   std::vector<glm::vec2> profile;  // side view (z, y), convex
@@ -89,19 +85,6 @@ BusShape CoachShape() {
           {3.30f, 4.20f},
           true,
           false};
-}
-
-// The stretches of [from, to] not covered by `gaps`, so windows run around the door openings.
-std::vector<Span> Around(float from, float to, std::vector<Span> gaps) {
-  std::sort(gaps.begin(), gaps.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-  std::vector<Span> out;
-  float at = from;
-  for (const Span& g : gaps) {
-    if (g.from > at) out.push_back({at, g.from});
-    at = std::max(at, g.to);
-  }
-  if (to > at) out.push_back({at, to});
-  return out;
 }
 
 void AddBody(MeshModel& model, const BusShape& s, const glm::vec4& paint) {
@@ -194,28 +177,8 @@ void AddCabin(MeshModel& model, const BusShape& s) {
   }
   model.AddPart("Seats", seats, glm::vec3(0.0f));
 
-  const float driverX = -kDoorSide * 0.75f;  // across the aisle from the doors
-  const float driverZ = -kHalfLength + 1.15f;
-  MeshBuilder driver;
-  driver.Append(BevelledBox({0.5f, 0.12f, 0.5f}, 0.03f), At({driverX, s.floor + 0.5f, driverZ}), palette::kTrim);
-  driver.Append(BevelledBox({0.5f, 0.7f, 0.1f}, 0.03f), At({driverX, s.floor + 0.9f, driverZ + 0.25f}), palette::kTrim);
-  model.AddPart("DriverSeat", driver, {driverX, s.floor, driverZ});
-
-  MeshBuilder steering;
-  const glm::vec3 hub{driverX, s.floor + 1.0f, driverZ - 0.5f};
-  steering.Append(Cylinder(0.24f, 0.04f, 12), AtTurned(hub, glm::radians(-55.0f), {1, 0, 0}), palette::kTrim);
-  model.AddPart("SteeringWheel", steering, hub);
-}
-
-void AddLamp(MeshModel& model, const std::string& name, const std::vector<glm::vec3>& at, const glm::vec3& size,
-             const glm::vec4& color) {
-  MeshBuilder b;
-  glm::vec3 centre{0.0f};
-  for (const glm::vec3& p : at) {
-    b.Append(Box(size), At(p), color);
-    centre += p;
-  }
-  model.AddPart(name, b, centre / static_cast<float>(at.size()));
+  // Across the aisle from the doors.
+  AddDriverPlace(model, s.floor, -kDoorSide * 0.75f, -kHalfLength + 1.15f);
 }
 
 void AddLamps(MeshModel& model, const BusShape& s) {
@@ -237,16 +200,7 @@ void AddLamps(MeshModel& model, const BusShape& s) {
 // Two wiper arms resting along the foot of the windscreen, each turning about its pivot across the
 // glass (about the kit's z, the windscreen's normal).
 void AddWipers(MeshModel& model, const BusShape& s) {
-  const float shieldBottom = std::max(s.sill + 0.7f, s.floor);
-  const float z = -kHalfLength - kSkin - 0.025f;
-  const float length = 0.95f;
-  for (const auto& [name, pivotX] : {std::pair{"WiperLeft", 0.12f}, std::pair{"WiperRight", -1.02f}}) {
-    MeshBuilder b;
-    const glm::vec3 pivot{pivotX, shieldBottom + 0.08f, z};
-    b.Append(Box({length, 0.035f, 0.03f}), At(pivot + glm::vec3(length * 0.5f, 0.0f, 0.0f)), palette::kTrim);
-    b.Append(Cylinder(0.04f, 0.04f, 8), AtTurned(pivot, glm::half_pi<float>(), {1, 0, 0}), palette::kTrim);
-    model.AddPart(name, b, pivot);
-  }
+  AddWiperPair(model, std::max(s.sill + 0.7f, s.floor), -kHalfLength - kSkin - 0.025f, 0.95f, -1.02f);
 }
 
 MeshModel Bus(const std::string& name, const BusShape& shape, const glm::vec4& paint) {

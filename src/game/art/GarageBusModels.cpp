@@ -7,6 +7,7 @@
 
 #include "engine/render/meshkit/MeshBuilder.h"
 #include "engine/render/meshkit/Primitives.h"
+#include "game/art/BusParts.h"
 #include "game/art/GarageBuses.h"
 #include "game/art/Palette.h"
 
@@ -19,11 +20,6 @@ namespace {
 
 constexpr float kSkin = 0.012f;
 constexpr float kDoorSide = -1.0f;  // the kerb side, as the kit's buses (Vehicles.h)
-
-struct Span {
-  float from;
-  float to;
-};
 
 struct GarageShape {
   std::string name;
@@ -154,18 +150,6 @@ void ProjectUvs(Mesh& mesh, const GarageShape& s) {
     else
       mesh.uvs[i] = {along, across};
   }
-}
-
-std::vector<Span> Around(float from, float to, std::vector<Span> gaps) {
-  std::sort(gaps.begin(), gaps.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-  std::vector<Span> out;
-  float at = from;
-  for (const Span& g : gaps) {
-    if (g.from > at) out.push_back({at, g.from});
-    at = std::max(at, g.to);
-  }
-  if (to > at) out.push_back({at, to});
-  return out;
 }
 
 void AddBody(MeshModel& model, const GarageShape& s) {
@@ -299,27 +283,7 @@ void AddCabin(MeshModel& model, const GarageShape& s) {
     }
   }
   model.AddPart("Seats", seats, glm::vec3(0.0f));
-  const float driverX = -kDoorSide * 0.75f;
-  const float driverZ = -h + s.nose + 1.15f;
-  MeshBuilder driver;
-  driver.Append(BevelledBox({0.5f, 0.12f, 0.5f}, 0.03f), At({driverX, s.floor + 0.5f, driverZ}), palette::kTrim);
-  driver.Append(BevelledBox({0.5f, 0.7f, 0.1f}, 0.03f), At({driverX, s.floor + 0.9f, driverZ + 0.25f}), palette::kTrim);
-  model.AddPart("DriverSeat", driver, {driverX, s.floor, driverZ});
-  MeshBuilder steering;
-  const glm::vec3 hub{driverX, s.floor + 1.0f, driverZ - 0.5f};
-  steering.Append(Cylinder(0.24f, 0.04f, 12), AtTurned(hub, glm::radians(-55.0f), {1, 0, 0}), palette::kTrim);
-  model.AddPart("SteeringWheel", steering, hub);
-}
-
-void AddLamp(MeshModel& model, const std::string& name, const std::vector<glm::vec3>& at, const glm::vec3& size,
-             const glm::vec4& color) {
-  MeshBuilder b;
-  glm::vec3 centre{0.0f};
-  for (const glm::vec3& p : at) {
-    b.Append(Box(size), At(p), color);
-    centre += p;
-  }
-  model.AddPart(name, b, centre / static_cast<float>(at.size()));
+  AddDriverPlace(model, s.floor, -kDoorSide * 0.75f, -h + s.nose + 1.15f);
 }
 
 void AddLamps(MeshModel& model, const GarageShape& s) {
@@ -341,16 +305,9 @@ void AddLamps(MeshModel& model, const GarageShape& s) {
 }
 
 void AddWipers(MeshModel& model, const GarageShape& s) {
-  const float shieldBottom = std::max(s.sill + 0.75f, s.floor + 0.1f);
-  const float z = -s.length * 0.5f + s.nose - kSkin - 0.025f;
   const float length = s.width * 0.37f;
-  for (const auto& [name, pivotX] : {std::pair{"WiperLeft", 0.12f}, std::pair{"WiperRight", -length - 0.07f}}) {
-    MeshBuilder b;
-    const glm::vec3 pivot{pivotX, shieldBottom + 0.08f, z};
-    b.Append(Box({length, 0.035f, 0.03f}), At(pivot + glm::vec3(length * 0.5f, 0.0f, 0.0f)), palette::kTrim);
-    b.Append(Cylinder(0.04f, 0.04f, 8), AtTurned(pivot, glm::half_pi<float>(), {1, 0, 0}), palette::kTrim);
-    model.AddPart(name, b, pivot);
-  }
+  AddWiperPair(model, std::max(s.sill + 0.75f, s.floor + 0.1f), -s.length * 0.5f + s.nose - kSkin - 0.025f, length,
+               -length - 0.07f);
 }
 
 }  // namespace
