@@ -29,7 +29,7 @@
 #include "game/core/SoundManager.h"
 #include "game/world/activities/RoadsideLevel.h"
 #include "packages/vehicle/VehicleController.h"
-#include "support/TestEngine.h"
+#include "support/StandInLevelWorld.h"
 
 namespace activity_test {
 
@@ -85,25 +85,10 @@ class StandInLevel : public engine::Component, public game::RoadsideLevel {
   engine::Slider* jackSlider() const override { return slider; }
 };
 
-struct RoadsideWorld {
-  static constexpr float kFrame = 1.0f / 60.0f;
-
+struct RoadsideWorld : testing_support::StandInLevelWorld<StandInLevel> {
   RoadsideWorld() {
-    game::StartGame(*te);
     engine::World& w = world();
-    engine::GameObject& levelObject = w.CreateObject("Level");
-    level = &levelObject.AddComponent<StandInLevel>();
-    game::LevelLink::Attach(levelObject);
-    std::vector<engine::LoadError> errors;
-    EXPECT_NE(te->loader().InstantiatePrefab("SoundManager", nullptr, errors), nullptr);
-
-    busObject = &w.CreateObject("Bus");
-    busObject->SetTag("Player");
-    body = &busObject->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    busCollider = &busObject->AddComponent<engine::BoxCollider>();
-    vehicle = &busObject->AddComponent<vehicle::VehicleController>();
-    vehicle->engineRunning = true;
+    AddPlayerBus();
     controller = &busObject->AddComponent<game::myController>();
     frontDoor = &w.CreateObject("FrontDoor", &busObject->transform()).AddComponent<engine::Animator>();
     // A door that only holds its "Close" trigger, so a test can see it was pulled.
@@ -117,24 +102,6 @@ struct RoadsideWorld {
     level->bus = busObject;
     te.Frames(1);
   }
-  ~RoadsideWorld() { game::StopGame(*te); }
-  RoadsideWorld(const RoadsideWorld&) = delete;
-  RoadsideWorld& operator=(const RoadsideWorld&) = delete;
-
-  engine::World& world() { return te->world(); }
-  engine::GameObject& Make(const std::string& name, bool active = true) {
-    engine::GameObject& object = world().CreateObject(name);
-    object.SetActive(active);
-    return object;
-  }
-  // Something else than the player's bus driving in: a car.
-  engine::BoxCollider& Car() {
-    engine::GameObject& car = world().CreateObject("Car");
-    car.SetTag("Traffic");
-    return car.AddComponent<engine::BoxCollider>();
-  }
-  void RunFor(double seconds) { te->RunSeconds(seconds, kFrame); }
-  double Now() { return te->time().time(); }
 
   // Sound objects the sound manager made for `sound` ("TireFlat" makes "TireFlat(Clone)") that
   // are still playing.
@@ -144,18 +111,7 @@ struct RoadsideWorld {
       if (source->gameObject().name() == sound + "(Clone)" && source->gameObject().activeInHierarchy()) ++count;
     return count;
   }
-  // The clip of the shared effects source: the last one-shot effect.
-  std::string LastEffect() {
-    const auto& clip = game::SoundManager::Instance->SfxAudioSource->clip;
-    return clip ? clip->name : "";
-  }
 
-  testing_support::TestEngine te;
-  StandInLevel* level = nullptr;
-  engine::GameObject* busObject = nullptr;
-  engine::Rigidbody* body = nullptr;
-  engine::BoxCollider* busCollider = nullptr;
-  vehicle::VehicleController* vehicle = nullptr;
   game::myController* controller = nullptr;
   engine::Animator* frontDoor = nullptr;
 };

@@ -26,7 +26,7 @@
 #include "packages/traffic/TrafficSystem.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
-#include "support/TestEngine.h"
+#include "support/StandInLevelWorld.h"
 
 namespace cutscene_test {
 
@@ -58,27 +58,12 @@ class StandInLevel : public engine::Component, public game::CutsceneLevel {
   engine::GameObject* busObject() const override { return bus; }
 };
 
-struct CutsceneWorld {
-  static constexpr float kFrame = 1.0f / 60.0f;
-
+struct CutsceneWorld : testing_support::StandInLevelWorld<StandInLevel> {
   CutsceneWorld() {
-    game::StartGame(*te);
     engine::World& w = world();
-    engine::GameObject& levelObject = w.CreateObject("Level");
-    level = &levelObject.AddComponent<StandInLevel>();
-    game::LevelLink::Attach(levelObject);
-    std::vector<engine::LoadError> errors;
-    EXPECT_NE(te->loader().InstantiatePrefab("SoundManager", nullptr, errors), nullptr);
     traffic = &w.CreateObject("TrafficHolder").AddComponent<traffic::TrafficSystem>();
-
-    busObject = &w.CreateObject("Bus");
-    busObject->SetTag("Player");
+    AddPlayerBus();
     busObject->transform().SetPosition({10, 0, 0});
-    body = &busObject->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    busCollider = &busObject->AddComponent<engine::BoxCollider>();
-    vehicle = &busObject->AddComponent<vehicle::VehicleController>();
-    vehicle->engineRunning = true;
     controller = &busObject->AddComponent<game::myController>();
     level->bus = busObject;
 
@@ -87,23 +72,11 @@ struct CutsceneWorld {
     drivingCamera = &cameraObject.AddComponent<vehicle::VehicleCamera>();
     te.Frames(1);
   }
-  ~CutsceneWorld() { game::StopGame(*te); }
-  CutsceneWorld(const CutsceneWorld&) = delete;
-  CutsceneWorld& operator=(const CutsceneWorld&) = delete;
-
-  engine::World& world() { return te->world(); }
-  engine::GameObject& Make(const std::string& name, bool active = true, engine::GameObject* parent = nullptr) {
-    engine::GameObject& object = world().CreateObject(name, parent != nullptr ? &parent->transform() : nullptr);
-    object.SetActive(active);
-    return object;
-  }
   engine::GameObject& Point(const std::string& name, glm::vec3 at) {
     engine::GameObject& point = Make(name);
     point.transform().SetPosition(at);
     return point;
   }
-  void RunFor(double seconds) { te->RunSeconds(seconds, kFrame); }
-  double Now() { return te->time().time(); }
   bool RunUntil(const std::function<bool()>& done, double seconds) {
     const double end = Now() + seconds;
     while (!done()) {
@@ -113,13 +86,7 @@ struct CutsceneWorld {
     return true;
   }
 
-  testing_support::TestEngine te;
-  StandInLevel* level = nullptr;
   traffic::TrafficSystem* traffic = nullptr;
-  engine::GameObject* busObject = nullptr;
-  engine::Rigidbody* body = nullptr;
-  engine::BoxCollider* busCollider = nullptr;
-  vehicle::VehicleController* vehicle = nullptr;
   game::myController* controller = nullptr;
   vehicle::VehicleCamera* drivingCamera = nullptr;
 };

@@ -23,7 +23,7 @@
 #include "game/core/SoundManager.h"
 #include "game/world/roadrules/RoadRulesLevel.h"
 #include "packages/vehicle/VehicleController.h"
-#include "support/TestEngine.h"
+#include "support/StandInLevelWorld.h"
 
 namespace roadrules_test {
 
@@ -76,44 +76,11 @@ class StandInLevel : public engine::Component, public game::RoadRulesLevel {
   void ShowVehicleCamera() override { ++cameraShown; }
 };
 
-struct RoadWorld {
-  static constexpr float kFrame = 1.0f / 60.0f;
-
+struct RoadWorld : testing_support::StandInLevelWorld<StandInLevel> {
   RoadWorld() {
-    game::StartGame(*te);
-    engine::World& w = world();
-    engine::GameObject& levelObject = w.CreateObject("Level");
-    level = &levelObject.AddComponent<StandInLevel>();
-    game::LevelLink::Attach(levelObject);
-    std::vector<engine::LoadError> errors;
-    EXPECT_NE(te->loader().InstantiatePrefab("SoundManager", nullptr, errors), nullptr);
-
-    busObject = &w.CreateObject("Bus");
-    busObject->SetTag("Player");
-    body = &busObject->AddComponent<engine::Rigidbody>();
-    body->useGravity = false;
-    busCollider = &busObject->AddComponent<engine::BoxCollider>();
-    vehicle = &busObject->AddComponent<vehicle::VehicleController>();
-    vehicle->engineRunning = true;
+    AddPlayerBus();
     te.Frames(1);
   }
-  ~RoadWorld() { game::StopGame(*te); }
-  RoadWorld(const RoadWorld&) = delete;
-  RoadWorld& operator=(const RoadWorld&) = delete;
-
-  engine::World& world() { return te->world(); }
-  engine::GameObject& Make(const std::string& name, bool active = true) {
-    engine::GameObject& object = world().CreateObject(name);
-    object.SetActive(active);
-    return object;
-  }
-  // Something else than the player's bus driving in: a car of the ambient traffic.
-  engine::BoxCollider& Car() {
-    engine::GameObject& car = world().CreateObject("Car");
-    car.SetTag("Traffic");
-    return car.AddComponent<engine::BoxCollider>();
-  }
-  void RunFor(double seconds) { te->RunSeconds(seconds, kFrame); }
 
   // Sound objects the sound manager made that play the clip `clip` ("AccidentSound").
   int Played(const std::string& clip) {
@@ -124,11 +91,6 @@ struct RoadWorld {
         ++count;
     return count;
   }
-  // The clip of the shared effects source: the last one-shot effect.
-  std::string LastEffect() {
-    const auto& clip = game::SoundManager::Instance->SfxAudioSource->clip;
-    return clip ? clip->name : "";
-  }
   void ClearLastEffect() { game::SoundManager::Instance->SfxAudioSource->clip = nullptr; }
   // The bus moving at `kmh` along its forward (+z).
   void Moving(float kmh) {
@@ -136,13 +98,6 @@ struct RoadWorld {
     body->SetVelocity({0.0f, 0.0f, kmh / 3.6f});
     body->SetAngularVelocity({0.0f, 0.3f, 0.0f});
   }
-
-  testing_support::TestEngine te;
-  StandInLevel* level = nullptr;
-  engine::GameObject* busObject = nullptr;
-  engine::Rigidbody* body = nullptr;
-  engine::BoxCollider* busCollider = nullptr;
-  vehicle::VehicleController* vehicle = nullptr;
 };
 
 }  // namespace roadrules_test
