@@ -2,9 +2,12 @@
 // Runs the whole app as `busgame` would, with the log off, and keeps what it printed: in a fresh
 // data folder (RunWith) or in a given one (RunIn, for runs that share a save), and the autoplays.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Options.h"
@@ -41,6 +44,17 @@ inline app::Options AutoplayOptions(const std::string& name, std::uint64_t seed)
   options.autoplay = name;
   options.seed = seed;
   return options;
+}
+
+// Every one of `lines` shows in `out`, each after the one before; a failure names `what`, the
+// line and the whole output.
+inline void ExpectLinesInOrder(const std::string& out, const std::vector<std::string>& lines, const std::string& what) {
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = out.find(line, at);
+    EXPECT_NE(found, std::string::npos) << what << ": missing, or out of order: " << line << "\n" << out;
+    if (found != std::string::npos) at = found;
+  }
 }
 
 }  // namespace app_test

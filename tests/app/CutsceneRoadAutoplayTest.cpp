@@ -33,12 +33,7 @@ TEST(CutsceneRoadAutoplay, WatchedAndSkippedTheStartSceneHandsOverAndEveryLaterS
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.out << run.err;
     std::vector<std::string> lines = c.start;
     lines.insert(lines.end(), later.begin(), later.end());
-    size_t at = 0;
-    for (const std::string& line : lines) {
-      const size_t found = run.out.find(line, at);
-      EXPECT_NE(found, std::string::npos) << c.name << ": missing, or out of order: " << line << "\n" << run.out;
-      if (found != std::string::npos) at = found;
-    }
+    app_test::ExpectLinesInOrder(run.out, lines, c.name);
     EXPECT_EQ(run.out.find("driver: ") == std::string::npos, std::string(c.name) == "cutscenes-skip")
         << c.name << ": a skipped scene speaks no line";
   }

@@ -40,12 +40,7 @@ TEST(FrontendAutoplay, EachFrontEndAutoplayPassesWithItsStepsAndRepeatsItself) {
   for (const Case& c : cases) {
     const app_test::RunOutput run = Autoplay(c.name);
     ASSERT_EQ(run.exitCode, 0) << c.name << "\n" << run.out;
-    size_t at = 0;
-    for (const std::string& line : c.lines) {
-      const size_t found = run.out.find(line, at);
-      EXPECT_NE(found, std::string::npos) << c.name << ": '" << line << "' missing or out of order\n" << run.out;
-      if (found != std::string::npos) at = found;
-    }
+    app_test::ExpectLinesInOrder(run.out, c.lines, c.name);
     EXPECT_NE(run.out.find(std::string("autoplay ") + c.name + ": passed"), std::string::npos) << run.out;
     EXPECT_EQ(Autoplay(c.name).out, run.out) << c.name;
   }

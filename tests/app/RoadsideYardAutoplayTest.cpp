@@ -42,12 +42,7 @@ TEST(RoadsideYardAutoplay, EachActivityAndAllFourInARowReachTheirEndAndDriveOn) 
   for (const auto& c : cases) {
     const app_test::RunOutput run = Autoplay(c.name);
     EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.out << run.err;
-    size_t at = 0;
-    for (const std::string& line : c.lines) {
-      const size_t found = run.out.find(line, at);
-      EXPECT_NE(found, std::string::npos) << c.name << ": missing, or out of order: " << line << "\n" << run.out;
-      if (found != std::string::npos) at = found;
-    }
+    app_test::ExpectLinesInOrder(run.out, c.lines, c.name);
     EXPECT_NE(run.out.find(std::string("autoplay ") + c.name + ": passed"), std::string::npos) << c.name;
   }
 }
