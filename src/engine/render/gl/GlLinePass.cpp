@@ -80,25 +80,6 @@ void AddRibbon(const LineRenderer& line, const std::vector<glm::vec3>& points, c
 
 }  // namespace
 
-GlLinePass::~GlLinePass() {
-  if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
-  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
-}
-
-void GlLinePass::Init() {
-  if (vertexArray_ != 0) return;
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GlLineVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(GlLineVertex),
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsetof(GlLineVertex, color))));
-  glBindVertexArray(0);
-}
-
 void GlLinePass::BuildRibbons(const std::vector<const LineRenderer*>& lines, const glm::vec3& cameraPosition,
                               std::vector<glm::vec3>& scratch, std::vector<GlLineVertex>& out) {
   out.clear();
@@ -111,18 +92,7 @@ void GlLinePass::BuildRibbons(const std::vector<const LineRenderer*>& lines, con
 
 int GlLinePass::Draw(const std::vector<const LineRenderer*>& lines, const glm::vec3& cameraPosition) {
   BuildRibbons(lines, cameraPosition, points_, vertices_);
-  if (vertices_.empty()) return 0;
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlLineVertex));
-  if (vertices_.size() > capacity_) {
-    capacity_ = vertices_.size() * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(GlLineVertex)), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  glBindVertexArray(0);
-  return 1;
+  return stream_.Draw(vertices_);
 }
 
 }  // namespace engine::gl

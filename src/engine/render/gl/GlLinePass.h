@@ -10,22 +10,16 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/gl/GlLineVertexStream.h"
 
 namespace engine::gl {
-
-struct GlLineVertex {
-  glm::vec3 position;  // world, metres
-  glm::vec4 color;
-};
 
 class GlLinePass {
  public:
   GlLinePass() = default;
   GlLinePass(const GlLinePass&) = delete;
   GlLinePass& operator=(const GlLinePass&) = delete;
-  ~GlLinePass();
-
-  void Init();
+  void Init() { stream_.Init(); }
   // Builds the ribbons of `lines` facing `cameraPosition` (world, metres) as triangles into
   // `out` (cleared first). Kept apart from drawing so that the shapes can be checked alone.
   static void BuildRibbons(const std::vector<const LineRenderer*>& lines, const glm::vec3& cameraPosition,
@@ -34,9 +28,7 @@ class GlLinePass {
   int Draw(const std::vector<const LineRenderer*>& lines, const glm::vec3& cameraPosition);
 
  private:
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  size_t capacity_ = 0;  // vertices the buffer holds
+  GlLineVertexStream stream_;
   std::vector<glm::vec3> points_;
   std::vector<GlLineVertex> vertices_;
 };

@@ -32,25 +32,6 @@ void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& side, cons
 
 }  // namespace
 
-GlParticlePass::~GlParticlePass() {
-  if (vertexArray_ != 0) glDeleteVertexArrays(1, &vertexArray_);
-  if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
-}
-
-void GlParticlePass::Init() {
-  if (vertexArray_ != 0) return;
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GlLineVertex), nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(GlLineVertex),
-                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(offsetof(GlLineVertex, color))));
-  glBindVertexArray(0);
-}
-
 void GlParticlePass::BuildBillboards(const std::vector<const ParticleSystem*>& systems, const glm::vec3& camera,
                                      std::vector<GlLineVertex>& out) {
   out.clear();
@@ -92,18 +73,7 @@ void GlParticlePass::BuildBillboards(const std::vector<const ParticleSystem*>& s
 
 int GlParticlePass::Draw(const std::vector<const ParticleSystem*>& systems, const glm::vec3& cameraPosition) {
   BuildBillboards(systems, cameraPosition, vertices_);
-  if (vertices_.empty()) return 0;
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  if (vertices_.size() > capacity_) {
-    capacity_ = vertices_.size() * 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(GlLineVertex)), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(GlLineVertex)),
-                  vertices_.data());
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  glBindVertexArray(0);
-  return 1;
+  return stream_.Draw(vertices_);
 }
 
 }  // namespace engine::gl

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
-#include "engine/render/gl/GlLinePass.h"
+#include "engine/render/gl/GlLineVertexStream.h"
 
 namespace engine::gl {
 
@@ -19,9 +19,7 @@ class GlParticlePass {
   GlParticlePass() = default;
   GlParticlePass(const GlParticlePass&) = delete;
   GlParticlePass& operator=(const GlParticlePass&) = delete;
-  ~GlParticlePass();
-
-  void Init();
+  void Init() { stream_.Init(); }
   // The billboards of `systems` facing `cameraPosition` (world, metres), six vertices each, into
   // `out` (cleared first): six vertices a streak or a square, eighteen a round flake.
   static void BuildBillboards(const std::vector<const ParticleSystem*>& systems, const glm::vec3& cameraPosition,
@@ -30,9 +28,7 @@ class GlParticlePass {
   int Draw(const std::vector<const ParticleSystem*>& systems, const glm::vec3& cameraPosition);
 
  private:
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  size_t capacity_ = 0;
+  GlLineVertexStream stream_;
   std::vector<GlLineVertex> vertices_;
 };
 
