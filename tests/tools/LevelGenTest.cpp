@@ -14,6 +14,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "support/TestEngine.h"
 
@@ -365,6 +367,65 @@ TEST(LevelGen, UiFilesInAListShareOneCanvasAndAFaultNamesItsFile) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST(LevelGen, RegionsAddTheirPartsToTheSceneAndAUiFileExtendsTheController) {
+  // One big scene is written as a description and its regions: a region's roads and placements
+  // join the description's, its ui files join the screen, and a ui file may add components and
+  // fields to the level's controller made by another file. A clash names the region or the field.
+  testing_support::TempFolder temp;
+  const fs::path folder = fs::path(temp.path());
+  fs::create_directories(folder / "regions");
+  fs::create_directories(folder / "ui");
+  const fs::path description = folder / "World.json";
+  WriteFile(description, R"({"roads": [{"name": "A", "points": [[0, 0], [50, 0]]}],
+                             "ui": "ui/Level.json", "regions": ["regions/Hills.json"]})");
+  WriteFile(folder / "ui" / "Level.json", R"({"objects": [{"name": "GameController",
+      "components": [{"type": "GameHandler", "fields": {"CourtesyMode": false}}]}]})");
+  const auto writeHills = [&](const std::string& extra, const std::string& fields) {
+    WriteFile(
+        folder / "regions" / "Hills.json",
+        R"({"roads": [{"name": "B", "points": [[0, 400], [50, 400]]}], "ui": ["../ui/Hills.json"])" + extra + "}");
+    WriteFile(folder / "ui" / "Hills.json", R"({"objects": [{"extend": "GameController", "components": [
+        {"type": "GameHandler", "fields": )" + fields +
+                                                R"(}, {"type": "CourtesyModeLevels"}]}]})");
+  };
+  writeHills("", R"({"JungleLevels": []})");
+  const fs::path out = folder / "World.scene.json";
+  const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json objects = nlohmann::json::parse(ReadFile(out))["objects"];
+  std::vector<std::string> roads;
+  const nlohmann::json* controller = nullptr;
+  for (const auto& o : objects) {
+    if (o["name"] == "Roads")
+      for (const auto& r : o["children"]) roads.push_back(r["name"]);
+    if (o["name"] == "GameController") controller = &o;
+  }
+  EXPECT_EQ(roads, (std::vector<std::string>{"A", "B"}));
+  ASSERT_NE(controller, nullptr);
+  const nlohmann::json& comps = (*controller)["components"];
+  ASSERT_EQ(comps.size(), 2u) << comps.dump();
+  EXPECT_EQ(comps[0]["fields"], nlohmann::json::parse(R"({"CourtesyMode": false, "JungleLevels": []})"));
+  EXPECT_EQ(comps[1]["type"], "CourtesyModeLevels");
+
+  const struct {
+    const char* name;
+    std::string extra, fields, message;
+  } faults[] = {
+      {"a field set twice", "", R"({"CourtesyMode": true})", "GameHandler.CourtesyMode is set twice"},
+      {"a scene-wide key", R"(, "seed": 4)", "{}", "regions: regions/Hills.json: 'seed' belongs to the scene"},
+      {"an unknown key", R"(, "hills": 4)", "{}", "unknown key 'hills'"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    writeHills(f.extra, f.fields);
+    fs::remove(out);
+    const ToolRun bad = Levelgen({description.string(), "--out", out.string()});
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find(f.message), std::string::npos) << bad.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}
+
 TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) {
   testing_support::TempFolder temp;
   const fs::path content = fs::path(testing_support::SourceDir()) / "content";
@@ -404,6 +465,7 @@ TEST(LevelGen, RegeneratesTheCommittedCareerRegionAndAFaultyStationNamesItself) 
     SCOPED_TRACE(f.name);
     nlohmann::json desc = nlohmann::json::parse(ReadFile(content / "levels" / "CarrerMode.json"));
     desc.erase("ui");
+    desc.erase("regions");
     f.spoil(desc);
     const fs::path spoilt = fs::path(temp.path()) / "Spoilt.json";
     WriteFile(spoilt, desc.dump());

@@ -25,6 +25,7 @@ import garage  # noqa: E402
 import lanes  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
+import regions  # noqa: E402
 import roadrules  # noqa: E402
 import ui  # noqa: E402
 from kit import Kit, LevelError  # noqa: E402
@@ -33,7 +34,7 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
+            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
 
 
 def _group(name, spots, kit):
@@ -121,6 +122,10 @@ def build(desc, kit, seed, folder="."):
     unknown = set(desc) - TOP_KEYS
     if unknown:
         raise LevelError(f"unknown key '{sorted(unknown)[0]}' (known: {', '.join(sorted(TOP_KEYS))})")
+    desc = regions.expand(desc, folder)  # the scene's further parts, each in a file of its own
+    unknown = set(desc) - TOP_KEYS
+    if unknown:
+        raise LevelError(f"a region: unknown key '{sorted(unknown)[0]}' (known: {', '.join(sorted(TOP_KEYS))})")
     roads, junctions = build_network(desc.get("roads"))
     ground = placing.Ground(kit, roads)
     for i, zone in enumerate(desc.get("clear", [])):

@@ -287,7 +287,8 @@ def objects(value, folder):
             raw, widgets = _parts(spec)
             if not isinstance(name, str) or not name or "/" in name:
                 raise LevelError("ui: 'canvas' is the Canvas object's name, without '/'")
-            out.extend(raw)
+            for obj in raw:
+                _add_object(out, obj)
             children.extend(_widget(w, name, seen) for w in widgets)
         except LevelError as e:
             raise LevelError(f"{where}{e}")
@@ -296,6 +297,34 @@ def objects(value, folder):
                                 matchWidthOrHeight=0.5)
         out.append(emit.obj(name, components=[emit.component("RectTransform"), canvas], children=children))
     return out
+
+
+def _add_object(out, obj):
+    """Appends a raw object, or, for {"extend": NAME, ...}, adds its components and children to the
+    earlier object NAME: a subsystem's file puts its own parts on the level's controller that way.
+    A component of a type the object has already gets its fields merged; a field set twice fails."""
+    if "extend" not in obj:
+        out.append(obj)
+        return
+    name = obj["extend"]
+    unknown = set(obj) - {"extend", "components", "children"}
+    if unknown:
+        raise LevelError(f"ui: extending '{name}': only 'components' and 'children' are added, not '{sorted(unknown)[0]}'")
+    target = next((o for o in out if o.get("name") == name), None)
+    if target is None:
+        raise LevelError(f"ui: extending '{name}': no object of that name comes before it")
+    for comp in obj.get("components", []):
+        same = next((c for c in target.setdefault("components", []) if c.get("type") == comp.get("type")), None)
+        if same is None:
+            target["components"].append(comp)
+            continue
+        fields = same.setdefault("fields", {})
+        for key, value in comp.get("fields", {}).items():
+            if key in fields:
+                raise LevelError(f"ui: extending '{name}': {comp.get('type')}.{key} is set twice")
+            fields[key] = value
+    if obj.get("children"):
+        target.setdefault("children", []).extend(obj["children"])
 
 
 def _check_top(spec):
@@ -308,8 +337,8 @@ def _parts(spec):
     """A ui file's raw objects and its widgets, checked."""
     _check_top(spec)
     raw = spec.get("objects", [])
-    if not isinstance(raw, list) or not all(isinstance(o, dict) and ("name" in o or "prefab" in o) for o in raw):
-        raise LevelError("ui: 'objects' is a list of scene objects, each with a 'name' or a 'prefab'")
+    if not isinstance(raw, list) or not all(isinstance(o, dict) and ("name" in o or "prefab" in o or "extend" in o) for o in raw):
+        raise LevelError("ui: 'objects' is a list of scene objects, each with a 'name', a 'prefab' or an 'extend'")
     widgets = spec.get("widgets", [])
     if not isinstance(widgets, list):
         raise LevelError("ui: 'widgets' is a list of widgets")

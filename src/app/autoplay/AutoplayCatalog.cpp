@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "app/script/ScriptContext.h"
@@ -14,16 +17,70 @@ namespace app {
 namespace {
 constexpr const char* kFolder = "autoplay";
 constexpr const char* kExtension = ".script";
+constexpr const char* kLevelsFile = "levels.json";
+constexpr int kMostLevels = 99;
+
+// The numbered scripts and their level counts. A broken or odd file names no levels: the scripts
+// it meant then play under their own names, and the catalogue stays usable.
+std::map<std::string, int> LevelCounts(const std::string& contentDir) {
+  std::map<std::string, int> counts;
+  std::ifstream file(std::filesystem::path(contentDir) / kFolder / kLevelsFile);
+  if (!file) return counts;
+  const nlohmann::json levels = nlohmann::json::parse(file, nullptr, false);
+  if (!levels.is_object()) return counts;
+  for (const auto& [script, count] : levels.items())
+    if (count.is_number_integer() && count.get<int>() >= 1 && count.get<int>() <= kMostLevels)
+      counts[script] = count.get<int>();
+  return counts;
+}
+
+// "courtesy-3" -> {"courtesy", 3}; {name, 0} for a name without a level number.
+std::pair<std::string, int> SplitLevel(std::string_view name) {
+  const auto dash = name.rfind('-');
+  if (dash == std::string_view::npos || dash + 1 >= name.size()) return {std::string(name), 0};
+  int level = 0;
+  for (const char c : name.substr(dash + 1)) {
+    if (c < '0' || c > '9' || level > kMostLevels) return {std::string(name), 0};
+    level = level * 10 + (c - '0');
+  }
+  return {std::string(name.substr(0, dash)), level};
+}
+
+// The script file a name plays: its own, or its numbered family's.
+std::string ScriptName(const std::string& contentDir, std::string_view name) {
+  const auto [family, level] = SplitLevel(name);
+  const auto counts = LevelCounts(contentDir);
+  const auto it = counts.find(family);
+  if (level >= 1 && it != counts.end() && level <= it->second) return family;
+  return std::string(name);
+}
 }  // namespace
 
 std::vector<std::string> AutoplayCatalog::Names(const std::string& contentDir) {
   std::vector<std::string> names;
+  const auto counts = LevelCounts(contentDir);
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(contentDir) / kFolder, ec))
-    if (entry.is_regular_file(ec) && entry.path().extension() == kExtension)
-      names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(contentDir) / kFolder, ec)) {
+    if (!entry.is_regular_file(ec) || entry.path().extension() != kExtension) continue;
+    const std::string stem = entry.path().stem().string();
+    const auto it = counts.find(stem);
+    if (it == counts.end()) {
+      names.push_back(stem);
+      continue;
+    }
+    for (int level = 1; level <= it->second; ++level) names.push_back(stem + "-" + std::to_string(level));
+  }
+  // courtesy-2 before courtesy-10: by family, then by level.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const auto [fa, la] = SplitLevel(a);
+    const auto [fb, lb] = SplitLevel(b);
+    return fa != fb ? fa < fb : la != lb ? la < lb : a < b;
+  });
   return names;
+}
+
+int AutoplayCatalog::LevelOf(const std::string& contentDir, std::string_view name) {
+  return ScriptName(contentDir, name) == name ? 0 : SplitLevel(name).second;
 }
 
 bool AutoplayCatalog::Knows(const std::string& contentDir, std::string_view name) {
@@ -38,7 +95,7 @@ std::string AutoplayCatalog::NamesText(const std::string& contentDir) {
 }
 
 std::string AutoplayCatalog::ScriptPath(const std::string& contentDir, std::string_view name) {
-  return (std::filesystem::path(contentDir) / kFolder / (std::string(name) + kExtension)).string();
+  return (std::filesystem::path(contentDir) / kFolder / (ScriptName(contentDir, name) + kExtension)).string();
 }
 
 int AutoplayCatalog::Run(std::string_view name, std::uint64_t seed, engine::Engine& engine, RunLimits limits,
@@ -62,6 +119,7 @@ int AutoplayCatalog::Run(std::string_view name, std::uint64_t seed, ScriptContex
   }
   context.SetVariable("seed", seed);
   context.SetVariable("autoplay", std::string(name));
+  context.SetVariable("level", LevelOf(contentDir, name));
   ScriptRunner runner(context, out, ScriptRunner::Style::Timeline);
   const std::string title = "autoplay " + std::string(name);
   if (runner.Run(script) == 0) {

@@ -2,6 +2,10 @@
 // The autoplays `--autoplay NAME` knows: one script per name, content/autoplay/NAME.script, run by
 // the script runner in its timeline style. What an autoplay taps, waits for and prints is all in
 // its script; this is only the lookup and the report of how it ended.
+//
+// A mode with numbered levels plays them all from one script: content/autoplay/levels.json names
+// the script and its level count ({"courtesy": 9}), and `courtesy-1` to `courtesy-9` run
+// courtesy.script with $level 1 to 9. Such a script has no name of its own.
 
 #include <cstdint>
 #include <iosfwd>
@@ -33,10 +37,12 @@ class AutoplayCatalog {
   // "career" (comma-separated when there are several); "none" without any.
   static std::string NamesText(const std::string& contentDir);
   static std::string ScriptPath(const std::string& contentDir, std::string_view name);
+  // The level a numbered autoplay plays (3 for "courtesy-3"), 0 for any other.
+  static int LevelOf(const std::string& contentDir, std::string_view name);
 
   // Plays the autoplay `name` on an engine whose first scene is loaded, its timeline on `out`.
-  // The script sees the seed as $seed and the name as $autoplay. 0 when it played through; 1 when
-  // it failed (the step and the reason on `err` and on the timeline) or its script is unknown or
+  // The script sees the seed as $seed, the name as $autoplay and a numbered one's level as $level. 0 when it played
+  // through; 1 when it failed (the step and the reason on `err` and on the timeline) or its script is unknown or
   // broken.
   static int Run(std::string_view name, std::uint64_t seed, engine::Engine& engine, RunLimits limits, std::ostream& out,
                  std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Registry.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -40,6 +41,13 @@ void Environment::ApplyPreset(EnvironmentPreset look) {
   }
 }
 
+const Environment* Environment::Current(const World& world) {
+  const Environment* current = nullptr;
+  for (const Environment* e : world.FindObjectsOfType<Environment>())
+    if (e->enabled() && (!current || e->priority > current->priority)) current = e;
+  return current;
+}
+
 RoadSurface Environment::roadLook() const {
   if (roadSurface != RoadSurface::ByPreset) return roadSurface;
   return preset == EnvironmentPreset::Snow ? RoadSurface::Snowy : RoadSurface::Dry;
@@ -56,6 +64,7 @@ void Environment::Register(Registry& registry) {
       .Field("fogEnd", &Environment::fogEnd)
       .Field("ambientColor", &Environment::ambientColor)
       .Field("roadSurface", &Environment::roadSurface)  // 0 by preset, 1 dry, 2 wet, 3 snowy
+      .Field("priority", &Environment::priority)
       .Op("ApplyPreset", &Environment::ApplyPreset);
 }
 

@@ -2,7 +2,9 @@
 // The look of the world around a level: the sky's colours, the fog that hides the far end of the
 // roads, and the ambient light that fills shadows. A scene holds one per environment (green
 // countryside, snow, desert city) and switches them by activating their objects; the renderer
-// uses the first enabled one it finds, or the countryside look when there is none.
+// uses the enabled one of the highest priority (the first of them in the scene on a tie), or the
+// countryside look when there is none. A mode's environment outranks the scene's own that way
+// without switching it off.
 
 #include <glm/glm.hpp>
 
@@ -11,6 +13,7 @@
 namespace engine {
 
 class Registry;
+class World;
 
 enum class EnvironmentPreset { Countryside = 0, Snow = 1, DesertCity = 2 };
 
@@ -28,6 +31,10 @@ class Environment : public Component {
   float fogEnd = 600.0f;    // metres where it hides everything
   glm::vec4 ambientColor{0.42f, 0.45f, 0.52f, 1.0f};
   RoadSurface roadSurface = RoadSurface::ByPreset;  // read by the roads as they are built
+  int priority = 0;                                 // the highest enabled one is the world's look
+
+  // The environment the world shows now, or nullptr for the default look.
+  static const Environment* Current(const World& world);
 
   // The road look this environment gives: roadSurface, or the preset's for ByPreset.
   RoadSurface roadLook() const;

@@ -36,11 +36,7 @@ RenderFrame RenderSystem::Collect() const {
     if (p->enabled() && p->particleCount() > 0) frame.particles.push_back(p);
   for (const Light* l : world.FindObjectsOfType<Light>())
     if (l->enabled()) frame.lights.push_back(l);
-  for (const Environment* e : world.FindObjectsOfType<Environment>())
-    if (e->enabled()) {
-      frame.environment = e;
-      break;
-    }
+  frame.environment = Environment::Current(world);
   frame.ui = engine_.ui().BuildDrawList();
   frame.screenWidth = engine_.device().screenWidth;
   frame.screenHeight = engine_.device().screenHeight;

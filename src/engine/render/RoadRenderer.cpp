@@ -18,11 +18,10 @@ namespace {
 
 constexpr const char* kPartNames[] = {"Surface", "Markings", "Kerbs"};
 
-// The level's environment decides: the first enabled one, as the renderer picks it.
+// The level's environment decides, as the renderer picks it.
 RoadSurface SurfaceLook(const World& world) {
-  for (const Environment* e : world.FindObjectsOfType<Environment>())
-    if (e->enabled()) return e->roadLook();
-  return RoadSurface::Dry;
+  const Environment* current = Environment::Current(world);
+  return current ? current->roadLook() : RoadSurface::Dry;
 }
 
 // Rain darkens asphalt; snow packs onto it, pale and a little blue.
