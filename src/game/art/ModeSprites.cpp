@@ -81,8 +81,9 @@ void Padlock(glm::vec4& c, glm::vec2 p, glm::vec2 at, float s, const glm::vec4& 
   const glm::vec2 ringC = at + glm::vec2(0.0f, 0.1f * s);
   const float ringR = 0.21f * s, thick = 0.065f * s;
   float shackle = std::fabs(Circle(p, ringC, ringR)) - thick;
-  if (p.y < ringC.y) shackle = std::min(Box(p, ringC + glm::vec2(-ringR, -0.1f * s), {thick, 0.1f * s}),
-                                        Box(p, ringC + glm::vec2(ringR, -0.1f * s), {thick, 0.1f * s}));
+  if (p.y < ringC.y)
+    shackle = std::min(Box(p, ringC + glm::vec2(-ringR, -0.1f * s), {thick, 0.1f * s}),
+                       Box(p, ringC + glm::vec2(ringR, -0.1f * s), {thick, 0.1f * s}));
   Paint(c, metal, Cover(shackle));
   Paint(c, metal, Cover(Box(p, bodyC, bodyH, 0.07f * s)));
   const float key = std::min(Circle(p, bodyC + glm::vec2(0.0f, 0.05f * s), 0.065f * s),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -23,9 +24,7 @@ namespace {
 
 // How many of `count` buttons a counter of the record opens: a hand-edited record may hold any
 // number, and a list never opens a button it does not have.
-size_t Opened(int counter, size_t count) {
-  return counter <= 0 ? 0 : std::min(static_cast<size_t>(counter), count);
-}
+size_t Opened(int counter, size_t count) { return counter <= 0 ? 0 : std::min(static_cast<size_t>(counter), count); }
 
 engine::GameObject* Child(engine::GameObject& parent, int index) {
   engine::Transform& t = parent.transform();

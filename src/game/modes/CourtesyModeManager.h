@@ -36,8 +36,8 @@ class CourtesyModeManager : public engine::Component {
   std::vector<ButtonRef> SchoolBusMode;  // the school-bus levels
   // A mission button: child 3's child 0 the status label, children 4 and 5 the lock badges.
   std::vector<ButtonRef> MissionModeLevels;
-  SpriteRef LockedImg, UnfillStars;  // the locked look, set in the scene; nothing here writes them
-  SpriteRef UnlockedImg, FillStars;  // given to open buttons
+  SpriteRef LockedImg, UnfillStars;         // the locked look, set in the scene; nothing here writes them
+  SpriteRef UnlockedImg, FillStars;         // given to open buttons
   engine::Ref<engine::GameObject> lo, lo2;  // lock covers over the school-bus and race mode buttons
   ButtonRef snowMode, raceMode;             // those two mode buttons
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"

@@ -25,7 +25,7 @@ class LevelSelectionManager : public engine::Component {
   Scene PreScene = Scene::ModeSelection;
   // A level button: child 0 its label, child 1 its lock, child 2 its strip.
   std::vector<engine::Ref<engine::Button>> Levels;
-  bool pressed = false;                          // a choice has been made
+  bool pressed = false;                           // a choice has been made
   std::shared_ptr<engine::Sprite> UnlockedStrip;  // the strip of an open button
 
   void Start() override;

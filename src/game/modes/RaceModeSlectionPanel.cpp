@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetCodecs.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Random.h"
@@ -41,8 +42,8 @@ void RaceModeSlectionPanel::OnEnable() {
   // A picture id the list does not have (a hand-edited record) shows no picture rather than another's.
   if (myPlayerAvatar) {
     const int id = record.avatarId;
-    myPlayerAvatar->sprite = id >= 0 && static_cast<size_t>(id) < avatars.size() ? avatars[static_cast<size_t>(id)]
-                                                                                  : nullptr;
+    myPlayerAvatar->sprite =
+        id >= 0 && static_cast<size_t>(id) < avatars.size() ? avatars[static_cast<size_t>(id)] : nullptr;
   }
   if (playerName) playerName->text = record.profileName.empty() ? ProfileManager::kDefaultName : record.profileName;
   for (int slot = 0; slot < static_cast<int>(kSlotSeconds.size()); ++slot) StartCoroutine(Shuffle(slot));

@@ -1,8 +1,8 @@
 #include "game/modes/RegisterModesComponents.h"
 
 #include "engine/core/Registry.h"
-#include "game/modes/CreateLine.h"
 #include "game/modes/CourtesyModeManager.h"
+#include "game/modes/CreateLine.h"
 #include "game/modes/CreateRoute.h"
 #include "game/modes/GiveDirection.h"
 #include "game/modes/LevelSelectionManager.h"

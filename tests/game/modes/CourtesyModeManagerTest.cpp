@@ -56,10 +56,10 @@ TEST_F(MenuLists, TheRecordsCountersOpenTheirButtonsAndNeverOneTheListLacks) {
     const char* name;
     int courtesyLevelUnlocked;
     int schoolBusModeLevels;
-    int courtesyOpen;         // buttons with the open look
-    int schoolBusOpen;        // school-bus buttons with the open look
-    int schoolBusPressable;   // school-bus buttons that take a press
-    bool otherModesLocked;    // school bus and race
+    int courtesyOpen;        // buttons with the open look
+    int schoolBusOpen;       // school-bus buttons with the open look
+    int schoolBusPressable;  // school-bus buttons that take a press
+    bool otherModesLocked;   // school bus and race
   };
   const Case cases[] = {
       {"a fresh record", 1, 1, 1, 1, 1, true},
@@ -97,7 +97,8 @@ TEST_F(MenuLists, TheRecordsCountersOpenTheirButtonsAndNeverOneTheListLacks) {
     expectLook(menu.courtesy, c.courtesyOpen, "courtesy");
     expectLook(menu.schoolBus, c.schoolBusOpen, "school bus");
     for (int j = 0; j < MenuListsRig::kCourtesyLevels; ++j)
-      EXPECT_EQ(menu.courtesy[static_cast<size_t>(j)]->interactable, j < c.courtesyOpen) << c.name << ", courtesy " << j;
+      EXPECT_EQ(menu.courtesy[static_cast<size_t>(j)]->interactable, j < c.courtesyOpen)
+          << c.name << ", courtesy " << j;
     for (int j = 0; j < MenuListsRig::kSchoolBusLevels; ++j)
       EXPECT_EQ(menu.schoolBus[static_cast<size_t>(j)]->interactable, j < c.schoolBusPressable)
           << c.name << ", school bus " << j;

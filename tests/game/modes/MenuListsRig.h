@@ -112,7 +112,9 @@ struct MenuListsRig {
   static const std::string& Status(const engine::Button& b) {
     return b.transform().GetChild(1).gameObject().GetComponent<engine::Text>()->text;
   }
-  static const engine::Image& Background(const engine::Button& b) { return *b.gameObject().GetComponent<engine::Image>(); }
+  static const engine::Image& Background(const engine::Button& b) {
+    return *b.gameObject().GetComponent<engine::Image>();
+  }
   // What a mission button shows.
   static const std::string& MissionStatus(const engine::Button& b) {
     return b.transform().GetChild(3).GetChild(0).gameObject().GetComponent<engine::Text>()->text;

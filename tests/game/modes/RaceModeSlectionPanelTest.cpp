@@ -39,7 +39,8 @@ class Matchmaking : public ::testing::Test {
     object.SetActive(false);
     panel = &object.AddComponent<RaceModeSlectionPanel>();
     for (int i = 0; i < 6; ++i) panel->avatars.push_back(modes_test::NamedSprite("Avatar" + std::to_string(i)));
-    panel->names = {"Omar", "Lena", "Ravi", "Sofia", "Yusuf", "Mia", "Daniel", "Aisha", "Tomas", "Hana", "Khalid", "Emma"};
+    panel->names = {"Omar",   "Lena",  "Ravi",  "Sofia", "Yusuf",  "Mia",
+                    "Daniel", "Aisha", "Tomas", "Hana",  "Khalid", "Emma"};
     panel->myPlayerAvatar = &Widget<engine::Image>("MyAvatar");
     panel->playerName = &Widget<engine::Text>("MyName");
     panel->Playe1Avatar = &Widget<engine::Image>("Avatar1");
@@ -90,8 +91,10 @@ TEST_F(Matchmaking, TheSlotsSettleAtHalfSpeedAndTheRaceLoadsASecondAfterTheThird
   std::vector<Frame> frames;
   for (int f = 1; f <= std::lround(5.1 * kFramesPerSecond); ++f) {
     te.Frames(1);
-    frames.push_back({static_cast<double>(f) / kFramesPerSecond, {Name(0), Name(1), Name(2)},
-                      te->time().timeScale(), LoadingShown()});
+    frames.push_back({static_cast<double>(f) / kFramesPerSecond,
+                      {Name(0), Name(1), Name(2)},
+                      te->time().timeScale(),
+                      LoadingShown()});
   }
   const auto namesBetween = [&](int slot, double from, double to) {
     std::set<std::string> seen;
