@@ -37,6 +37,7 @@ Slot SlotOf(RaceModeSlectionPanel& panel, SaveData& record, int slot) {
 void RaceModeSlectionPanel::OnEnable() {
   time().SetTimeScale(kShuffleTimeScale);
   shuffling_ = true;
+  settledSlots = 0;
   SaveLoadManager::LoadGame();
   const SaveData& record = *SaveData::Instance;
   // A picture id the list does not have (a hand-edited record) shows no picture rather than another's.
@@ -65,6 +66,7 @@ engine::Routine RaceModeSlectionPanel::Shuffle(int slot) {
     if (elapsed >= limit) break;
   }
   SaveLoadManager::SaveGame();
+  ++settledSlots;
   if (slot == 2) StartCoroutine(OpenLoadingScreen());
 }
 
@@ -105,7 +107,8 @@ void RaceModeSlectionPanel::Register(engine::Registry& registry) {
       .Field("Player1Name", &R::Player1Name)
       .Field("Player2Name", &R::Player2Name)
       .Field("Player3Name", &R::Player3Name)
-      .Field("LoadingPanel", &R::LoadingPanel);
+      .Field("LoadingPanel", &R::LoadingPanel)
+      .Field("settledSlots", &R::settledSlots);
 }
 
 }  // namespace game

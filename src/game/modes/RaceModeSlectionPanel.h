@@ -37,6 +37,7 @@ class RaceModeSlectionPanel : public engine::Component {
   engine::Ref<engine::Image> Playe1Avatar, Player2Avatar, Player3Avatar;
   engine::Ref<engine::Text> Player1Name, Player2Name, Player3Name;
   engine::Ref<engine::GameObject> LoadingPanel;  // the loading screen (LoadingScreenManager)
+  int settledSlots = 0;                          // read-out for scripts: slots that have stopped shuffling
 
   void OnEnable() override;
   void OnDisable() override;
