@@ -23,7 +23,7 @@ TEST(ModesAutoplay, TheModeListsOpenAsTheRecordSaysAndTheRaceReachesItsLoadingSc
       "school-bus list: level 1 open, 2 and 3 pressable but still locked to look at, 4 to 8 locked",
       "the advert is up, the mission still locked",
       "advert closed: mission 4 open",
-      "loading CarrerMode for mission 3",
+      "loading CarrerMode with currentMission 3",
       "race: opponent 1 settled on",
       "race: opponent 3 settled on",
       "race: opponent 2 settled on",

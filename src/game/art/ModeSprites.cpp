@@ -112,7 +112,7 @@ glm::vec4 LockedCard(glm::vec2 p) {
   // Diagonal hatching says "closed" even before the padlock is read.
   const float stripe = std::fmod(p.x + p.y, 26.0f);
   if (stripe < 9.0f) Paint(c, {0.0f, 0.0f, 0.0f, 0.12f}, 1.0f);
-  Padlock(c, p, {105.0f, 82.0f}, 78.0f, {0.62f, 0.67f, 0.74f, 1.0f}, {0.2f, 0.23f, 0.28f, 1.0f});
+  Padlock(c, p, {105.0f, 96.0f}, 62.0f, {0.62f, 0.67f, 0.74f, 1.0f}, {0.2f, 0.23f, 0.28f, 1.0f});
   return c;
 }
 
