@@ -24,6 +24,7 @@ TEST(ModesAutoplay, TheModeListsOpenAsTheRecordSaysAndTheRaceReachesItsLoadingSc
       "the advert is up, the mission still locked",
       "advert closed: mission 4 open",
       "loading CarrerMode with currentMission 3",
+      "race: the back key leaves the matchmaking for the mode selection",
       "race: opponent 1 settled on",
       "race: opponent 3 settled on",
       "race: opponent 2 settled on",
