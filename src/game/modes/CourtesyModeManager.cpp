@@ -112,12 +112,12 @@ void CourtesyModeManager::SelectSchoolBusLevel(int i) {
   LoadGameplayScene();
 }
 
+// The save file holds a fixed number of missions; a button beyond them (a list longer than the
+// record's) stays locked, and no advert is offered for a mission the record could not keep open.
 void CourtesyModeManager::SelectMission(int i) {
-  if (i < 0) return;
   SaveData& record = *SaveData::Instance;
-  const auto index = static_cast<size_t>(i);
-  // A record with fewer missions than the list has buttons holds the missing ones as locked.
-  if (index < record.missionModeLevels.size() && record.missionModeLevels[index]) {
+  if (i < 0 || static_cast<size_t>(i) >= record.missionModeLevels.size()) return;
+  if (record.missionModeLevels[static_cast<size_t>(i)]) {
     record.currentMission = i;
     record.currentMode = "MissionMode";
     SaveLoadManager::SaveGame();
@@ -139,12 +139,11 @@ void CourtesyModeManager::SelectMission(int i) {
   });
 }
 
+// A longer list would make the next load refuse the whole save file, so the list keeps its length.
 void CourtesyModeManager::UnlockLevel() {
-  if (l < 0) return;
   std::vector<bool>& missions = SaveData::Instance->missionModeLevels;
-  const auto index = static_cast<size_t>(l);
-  if (missions.size() <= index) missions.resize(index + 1, false);
-  missions[index] = true;
+  if (l < 0 || static_cast<size_t>(l) >= missions.size()) return;
+  missions[static_cast<size_t>(l)] = true;
   SaveLoadManager::SaveGame();
   CheckUnlockLevel();
 }

@@ -197,19 +197,30 @@ TEST_F(MenuLists, TheSchoolRunMissionIsPlayedAsTheFirstSchoolBusLevel) {
   EXPECT_EQ(rig.loading->currentScene, "CarrerMode");
 }
 
-TEST_F(MenuLists, ARecordWithFewerMissionsThanButtonsHoldsTheMissingOnesLocked) {
-  Record().missionModeLevels = {true, false};
+// The save file keeps a fixed number of missions (a file with another number is refused whole), so
+// a button the record has no entry for stays locked and nothing ever changes the list's length.
+TEST_F(MenuLists, AMissionButtonBeyondTheRecordsListStaysLockedAndTheListKeepsItsLength) {
+  Record().UserCoins = 4321;
   StartMenu();
+  rig.lists->SelectMission(3);
+  ASSERT_EQ(rig.lists->missionWaitingForAdvert(), 3);
+  Record().missionModeLevels = {true, false};  // a record with fewer missions than buttons
+  const size_t adverts = AdRequests().size();
   rig.lists->SelectMission(4);
   EXPECT_FALSE(Loading());
-  EXPECT_EQ(rig.lists->missionWaitingForAdvert(), 4);
+  EXPECT_EQ(AdRequests().size(), adverts) << "an advert that could not open anything";
+  rig.lists->UnlockLevel();  // the mission waiting is beyond the list now
+  EXPECT_EQ(Record().missionModeLevels, (std::vector<bool>{true, false}));
+  rig.lists->SelectMission(-1);
+  EXPECT_FALSE(Loading());
+  // The save file still holds the player's progress.
+  Record().missionModeLevels = {true, false, false, false, false, false};
+  game::SaveLoadManager::SaveGame();
+  rig.lists->SelectMission(5);
   rig.lists->UnlockLevel();
-  EXPECT_EQ(Saved().missionModeLevels, (std::vector<bool>{true, false, false, false, true}));
-  rig.lists->SelectMission(5);  // still beyond the record's list
-  EXPECT_FALSE(Loading());
-  rig.lists->SelectMission(4);
-  EXPECT_TRUE(Loading());
-  EXPECT_EQ(Saved().currentMission, 4);
+  const game::SaveData saved = Saved();
+  EXPECT_EQ(saved.UserCoins, 4321);
+  EXPECT_EQ(saved.missionModeLevels, (std::vector<bool>{true, false, false, false, false, true}));
 }
 
 TEST_F(MenuLists, StartingARaceSavesTheModeAndPicksTheFirstRaceEnvironment) {
