@@ -13,6 +13,7 @@
 #include "game/art/GarageBuses.h"
 #include "game/art/KitMeshes.h"
 #include "game/art/KitTextures.h"
+#include "game/art/ModeSprites.h"
 #include "game/bus/BusDoorAnimation.h"
 #include "game/bus/OptionWheelAnimation.h"
 #include "game/bus/RegisterBusComponents.h"
@@ -81,6 +82,7 @@ void StartGame(engine::Engine& engine) {
   OptionWheelAnimation::AddTo(engine.assets().animations());
   art::RegisterFaceSprites(engine.assets());
   art::RegisterChestSprites(engine.assets());
+  art::RegisterModeSprites(engine.assets());
   TyreChangeAnimations::AddTo(engine.assets().animations());
   OrderBurstAnimation::AddTo(engine.assets().animations());
   WashGateAnimation::AddTo(engine.assets().animations());

@@ -206,7 +206,10 @@ void AdNetworkAds::ShowInterstitialAd() {
   StartCoroutine(ShowSequence(interstitial_, true, false));
 }
 
+// An advert that cannot go up now never closes, so its action would wait for a later advert, maybe
+// one shown in another scene.
 void AdNetworkAds::ShowInterstitialAd(std::function<void()> action) {
+  if (!IsInterstitialAvailable() || BusMoving()) return;
   interstialAction = std::move(action);
   ShowInterstitialAd();
 }
@@ -246,12 +249,19 @@ engine::Routine AdNetworkAds::ShowSequence(AdSlot ad, bool showPanelFirst, bool 
   if (BusMoving() || !ad->CanShowAd() || !sdk) {
     SetLoadingPanel(false);
     canShowAppOpen = true;
+    DropInterstitialAction(*ad);
     co_return;
   }
   const bool shown = sdk->Show(ad);
   SetLoadingPanel(false);
+  if (!shown) DropInterstitialAction(*ad);
   // The reward is reported as the advert goes on screen, watched to the end or not.
   if (shown && reward && admanager::Instance) admanager::Instance->rewardOfRewardedVideo();
+}
+
+// A second request for the same advert finds it already up: the action then belongs to that one.
+void AdNetworkAds::DropInterstitialAction(const ads::FullScreenAd& ad) {
+  if (ad.format() == ads::AdFormat::Interstitial && !ad.wasShown()) interstialAction = nullptr;
 }
 
 void AdNetworkAds::ShowAppOpenAd() {

@@ -117,6 +117,8 @@ class AdNetworkAds : public engine::Component {
   void ShowSmallAt(ads::AdPosition position);
   void ShowLargeAt(ads::AdPosition position);
   void SetLoadingPanel(bool shown);
+  // Forgets the action of an interstitial that will not be shown.
+  void DropInterstitialAction(const ads::FullScreenAd& ad);
 
   AdSlot interstitial_, rewarded_, rewardedInterstitial_, appOpenAd_;
   std::shared_ptr<ads::BannerView> topCenterBanner, mediumRectangleBanner;

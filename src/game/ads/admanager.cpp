@@ -1,5 +1,7 @@
 #include "game/ads/admanager.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Device.h"
@@ -42,6 +44,18 @@ AdNetworkAds* admanager::ShowingNetwork() {
 void admanager::ShowGenericVideoAd() {
   requests.emplace_back("ShowGenericVideoAd");
   if (AdNetworkAds* network = ShowingNetwork()) network->ShowInterstitialAd();
+}
+
+void admanager::ShowGenericVideoAd(std::function<void()> onClosed) {
+  requests.emplace_back("ShowGenericVideoAd");
+  AdNetworkAds* network = Network();
+  if (network == nullptr) return;
+  // Without adverts the offer is a plain button, as the rewarded ones are.
+  if (!network->advertsOn()) {
+    if (onClosed) onClosed();
+    return;
+  }
+  network->ShowInterstitialAd(std::move(onClosed));
 }
 
 void admanager::ShowRewardedVideAdGeneric(int i) {
@@ -134,7 +148,7 @@ void admanager::Register(engine::Registry& registry) {
       .Field("bikerewardpopup", &A::bikerewardpopup)
       .Field("petrewardpopup", &A::petrewardpopup)
       .Field("RateUsLink", &A::RateUsLink)
-      .Op("ShowGenericVideoAd", &A::ShowGenericVideoAd)
+      .Op("ShowGenericVideoAd", static_cast<void (A::*)()>(&A::ShowGenericVideoAd))
       .Op("ShowRewardedVideAdGeneric", &A::ShowRewardedVideAdGeneric)
       .Op("showBannerTop", &A::showBannerTop)
       .Op("HideBannerTop", &A::HideBannerTop)

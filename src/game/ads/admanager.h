@@ -6,6 +6,7 @@
 // later request always decides what the next reward pays. With the adverts switched off in the
 // ad network's settings, a rewarded request pays its reward at once, so every offer still works.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class admanager : public engine::Component {
   void Awake() override;
 
   void ShowGenericVideoAd();
+  // The same interstitial for an offer that needs it watched: `onClosed` runs once the player has
+  // closed it, at once when the adverts are switched off, and never when none could be shown.
+  void ShowGenericVideoAd(std::function<void()> onClosed);
   // A rewarded advert; `i` names what it grants (the reward table in admanager.cpp).
   void ShowRewardedVideAdGeneric(int i);
   void showBannerTop();

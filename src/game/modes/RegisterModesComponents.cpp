@@ -1,12 +1,16 @@
 #include "game/modes/RegisterModesComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/modes/CourtesyModeManager.h"
 #include "game/modes/CreateLine.h"
 #include "game/modes/CreateRoute.h"
 #include "game/modes/GiveDirection.h"
+#include "game/modes/LevelSelectionManager.h"
 #include "game/modes/LineRendererArrow.h"
 #include "game/modes/MiniMapManager.h"
 #include "game/modes/MiniMapView.h"
+#include "game/modes/ModeSelectionManager.h"
+#include "game/modes/RaceModeSlectionPanel.h"
 #include "game/modes/RankingSystem.h"
 
 namespace game {
@@ -19,6 +23,10 @@ void RegisterModesComponents(engine::Registry& registry) {
   CreateRoute::Register(registry);
   LineRendererArrow::Register(registry);
   GiveDirection::Register(registry);
+  CourtesyModeManager::Register(registry);
+  ModeSelectionManager::Register(registry);
+  LevelSelectionManager::Register(registry);
+  RaceModeSlectionPanel::Register(registry);
 }
 
 }  // namespace game
