@@ -44,7 +44,7 @@ TEST(TutorailPanel, StartShowsTheControlsAndTheFirstStep) {
   EXPECT_TRUE(scene.panel->InstuctionPopUp->activeSelf());
   EXPECT_EQ(scene.text->text, "INSTRUCTION 0");
   EXPECT_EQ(scene.IndicatorsShown(), std::vector<size_t>{0});
-  EXPECT_EQ(scene.LastEffect(), "VirtualItemPurchased");
+  EXPECT_EQ(scene.LastEffect(), "VirtualItemPurchase");  // the clip of SoundType::VirtualItemPurchased
 }
 
 TEST(TutorailPanel, EachStepSpeaksShowsAndHighlightsItsOwnControlInTurn) {
