@@ -27,6 +27,7 @@
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/modes/RegisterModesComponents.h"
+#include "game/tutorial/RegisterTutorialComponents.h"
 #include "game/world/activities/OrderBurstAnimation.h"
 #include "game/world/activities/RegisterActivitiesComponents.h"
 #include "game/world/activities/WashGateAnimation.h"
@@ -68,6 +69,7 @@ void RegisterGameComponents(engine::Registry& registry) {
   RegisterCutscenesComponents(registry);
   RegisterFrontendComponents(registry);
   RegisterGarageComponents(registry);
+  RegisterTutorialComponents(registry);
 }
 
 void StartGame(engine::Engine& engine) {

@@ -662,3 +662,72 @@ TEST(LevelGen, RegeneratesTheCommittedRoadRulesYardAndAFaultyRoadRuleNamesItself
     EXPECT_FALSE(fs::exists(bad));
   }
 }
+
+TEST(LevelGen, RegeneratesTheCommittedTutorialYardWhoseVolumesStandAcrossTheirLanes) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const fs::path out = fs::path(temp.path()) / "TutorialYard.json";
+  const ToolRun run = Levelgen({(content / "levels" / "TutorialYard.json").string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(ReadFile(out) == ReadFile(content / "scenes" / "TutorialYard.json"))
+      << "content/scenes/TutorialYard.json is not what tools/levelgen makes of content/levels/TutorialYard.json";
+
+  // A straight road along +x, 8 m wide: travel along it keeps to z < 0, against it to z > 0.
+  const std::string roads = R"("roads": [{"name": "Lane", "points": [[0, 0], [200, 0]], "lanes": 2, "width": 8}])";
+  const fs::path description = fs::path(temp.path()) / "Steps.json";
+  const fs::path scene = fs::path(temp.path()) / "Steps.scene.json";
+  WriteFile(description, "{" + roads + R"(, "tutorial": {"parent": "Lesson", "steps": [
+      {"road": "Lane", "at": 50, "step": true}, {"name": "Hint", "road": "Lane", "at": 80, "direction": "against"}],
+      "routes": [{"name": "Along", "road": "Lane", "from": 10, "to": 30, "spacing": 10}]}})");
+  const ToolRun made = Levelgen({description.string(), "--out", scene.string()});
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const nlohmann::json built = nlohmann::json::parse(ReadFile(scene));
+  const struct {
+    const char* path;
+    double x, z;
+    bool step;
+  } volumes[] = {{"Lesson/Step0", 50, -2, true}, {"Lesson/Hint", 80, 2, false}};
+  for (const auto& v : volumes) {
+    SCOPED_TRACE(v.path);
+    const nlohmann::json* object = FindObject(built, v.path);
+    ASSERT_NE(object, nullptr);
+    EXPECT_DOUBLE_EQ((*object)["position"][0].get<double>(), v.x);
+    EXPECT_DOUBLE_EQ((*object)["position"][2].get<double>(), v.z);
+    const nlohmann::json& components = (*object)["components"];
+    EXPECT_TRUE(components[0]["fields"]["isTrigger"].get<bool>());
+    EXPECT_EQ(components[1]["type"], "TutorialStep");
+    EXPECT_EQ(components[1]["fields"]["step"].get<bool>(), v.step);
+  }
+  const nlohmann::json* route = FindObject(built, "DrivingRoutes/Along");
+  ASSERT_NE(route, nullptr);
+  ASSERT_EQ((*route)["children"].size(), 3u);
+  EXPECT_DOUBLE_EQ((*route)["children"][2]["position"][0].get<double>(), 30.0);
+  EXPECT_DOUBLE_EQ((*route)["children"][2]["position"][2].get<double>(), -2.0);
+
+  const struct {
+    const char* fault;
+    const char* tutorial;
+    const char* message;
+  } cases[] = {
+      {"no steps", R"({"steps": []})", "tutorial: 'steps' must be a list of at least one volume"},
+      {"a road that is not there", R"({"steps": [{"road": "Nowhere", "at": 10}]})",
+       "tutorial: step 0: no road named 'Nowhere'"},
+      {"a volume off the road", R"({"steps": [{"road": "Lane", "at": 250}]})",
+       "tutorial: step 0: 'at' 250 is off road 'Lane' (0 to 200 m)"},
+      {"a direction that is neither", R"({"steps": [{"road": "Lane", "at": 10, "direction": "up"}]})",
+       "tutorial: step 0: 'direction' is along or against"},
+      {"a name used twice",
+       R"({"steps": [{"name": "A", "road": "Lane", "at": 10}, {"name": "A", "road": "Lane", "at": 20}]})",
+       "tutorial: a step name is used twice: A"},
+      {"an unknown key", R"({"steps": [{"road": "Lane", "at": 10}], "arrows": 3})", "tutorial: unknown key 'arrows'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const fs::path bad = fs::path(temp.path()) / "BadSteps.scene.json";
+    WriteFile(description, "{" + roads + R"(, "tutorial": )" + c.tutorial + "}");
+    const ToolRun faulty = Levelgen({description.string(), "--out", bad.string()});
+    EXPECT_EQ(faulty.exitCode, 1) << faulty.output;
+    EXPECT_NE(faulty.output.find(c.message), std::string::npos) << faulty.output;
+    EXPECT_FALSE(fs::exists(bad));
+  }
+}

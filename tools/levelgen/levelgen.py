@@ -27,6 +27,7 @@ import network  # noqa: E402
 import placing  # noqa: E402
 import regions  # noqa: E402
 import roadrules  # noqa: E402
+import tutorial  # noqa: E402
 import ui  # noqa: E402
 from kit import Kit, LevelError  # noqa: E402
 from roads import build_network  # noqa: E402
@@ -35,6 +36,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
             "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
+TOP_KEYS |= set(tutorial.KEYS)
 
 
 def _group(name, spots, kit):
@@ -152,6 +154,7 @@ def build(desc, kit, seed, folder="."):
         objects.append(emit.spot_object(spot, kit))
         counts["placements"] += 1
     objects.extend(roadrules.build(desc, kit, roads))
+    objects.extend(tutorial.build(desc, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))

@@ -27,6 +27,7 @@
 #include "game/bus/TyreChangeLevel.h"
 #include "game/frontend/CoinPickupLevel.h"
 #include "game/garage/ShowroomLevel.h"
+#include "game/tutorial/TutorialLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/CraneLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
@@ -76,7 +77,8 @@ class GameHandler : public engine::Component,
                     public RoadRulesLevel,
                     public ShowroomLevel,
                     public CraneLevel,
-                    public WeatherLevel {
+                    public WeatherLevel,
+                    public TutorialLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -410,6 +412,9 @@ class GameHandler : public engine::Component,
 
   // ---- The weather's side ----
   engine::GameObject* leavesObject() const override { return Leaves.Get(); }
+  // ---- The tutorial's side (GameHandlerTutorialSide.cpp) ----
+  int tutorialLevelIndex() const override;
+  std::string tutorialMode() const override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;
