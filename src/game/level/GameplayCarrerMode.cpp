@@ -120,6 +120,8 @@ void GameplayCarrerMode::ActiveMissionMode() {
     handler->MissionModeText->text = mission->t;
   StartAt(*mission);
   Show(mission->DestinationPoint, true);
+  // The minimap leads to the mission's end from the start, as it does to a job's bay.
+  GuideTo(mission->DestinationPoint);
 }
 
 void GameplayCarrerMode::StartAt(const StationsData& start) {
