@@ -32,7 +32,7 @@ struct MissionCase {
 
 const MissionCase kMissions[] = {
     {"FlatTyre", "FLAT TYRE ON THE HIGHWAY", true, true, "", 100.0f},
-    {"FuelRun", "FUEL RUN", false, false, "", 7.0f},
+    {"FuelRun", "FUEL RUN", false, false, "", 4.0f},
     {"SchoolRun", "SCHOOL RUN", false, false, "", 100.0f},
     {"RockFall", "ROCK FALL", false, false, "Crane", 100.0f},
     {"HotelStop", "HOTEL STOP", false, true, "MealSystem", 100.0f},

@@ -717,7 +717,7 @@ TEST(LevelGen, MissionsComeOutSwitchedOffWithTheirRecordAndAFaultyMissionNamesIt
   ASSERT_NE(end, nullptr);
   EXPECT_EQ(end->value("active", true), false) << "the mission's set-up shows it";
   EXPECT_NEAR((*end)["position"][0].get<double>(), 250.0, 1e-3);
-  EXPECT_EQ((*end)["components"][1]["fields"]["DropPassengers"], true);
+  EXPECT_EQ((*end)["components"][2]["fields"]["DropPassengers"], true);
   const nlohmann::json* site = FindObject(scene, "Missions/Rocks/Site");
   ASSERT_NE(site, nullptr);
   EXPECT_EQ(site->value("active", true), false);

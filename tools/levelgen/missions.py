@@ -120,9 +120,10 @@ def _destination(spec, path, roads, objects, where):
                       components=[emit.component("MeshRenderer", mesh="Cone", materials=[
                           {"name": "MissionEndMarker", "shader": "Unlit", "color": [0.16, 0.86, 0.36, 1]}])])
     return emit.obj("Destination", position=(p[0], 0, p[1]), rotation=(0, g.yaw_facing(d), 0), active=False,
+                    # The panel first: the end-of-route trigger switches its object off as it fires.
                     components=[emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 0], size=END_ZONE),
-                                emit.component("LeveCompleteTrigger", **trigger),
-                                emit.component("ActiveScene", scene=_ref("Canvas/MissionComplete"))],
+                                emit.component("ActiveScene", scene=_ref("Canvas/MissionComplete")),
+                                emit.component("LeveCompleteTrigger", **trigger)],
                     children=[marker])
 
 

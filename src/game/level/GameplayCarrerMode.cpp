@@ -73,7 +73,11 @@ void GameplayCarrerMode::Awake() {
     return;
   }
   missionModeCurrentLevel = record.currentMission;
-  if (StationsData* mission = MissionAt(missionModeCurrentLevel)) Show(mission->Station, true);
+  StationsData* mission = MissionAt(missionModeCurrentLevel);
+  if (mission == nullptr) return;
+  Show(mission->Station, true);
+  // The intro banner names the mission, not a bus station.
+  if (introTitle && !mission->t.empty()) introTitle->text = mission->t;
 }
 
 void GameplayCarrerMode::Start() { StartCoroutine(StartUp()); }

@@ -133,8 +133,9 @@ INSTANTIATE_TEST_SUITE_P(GameplayCarrerModeStarts, GameplayCarrerModeStart,
                                            // Named in mixed case on the board, in capitals on the banner.
                                            StartCase{"CareerSharjah", "Carrer", 2, -1, "SHARJAH BUS STATION"},
                                            StartCase{"CareerAjman", "Carrer", 3, -1, "AJMAN BUS STATION"},
-                                           StartCase{"FirstMission", "MissionMode", 0, 0, "BUS STATION"},
-                                           StartCase{"SecondMission", "MissionMode", 3, 1, "BUS STATION"}),
+                                           // A mission's banner names the mission.
+                                           StartCase{"FirstMission", "MissionMode", 0, 0, "MISSION 1: TAKE THE TOURISTS"},
+                                           StartCase{"SecondMission", "MissionMode", 3, 1, "MISSION 2: TAKE THE TOURISTS"}),
                          [](const ::testing::TestParamInfo<StartCase>& param) {
                            return std::string(param.param.name);
                          });
