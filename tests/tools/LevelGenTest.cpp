@@ -731,3 +731,109 @@ TEST(LevelGen, RegeneratesTheCommittedTutorialYardWhoseVolumesStandAcrossTheirLa
     EXPECT_FALSE(fs::exists(bad));
   }
 }
+
+TEST(LevelGen, MissionsComeOutSwitchedOffWithTheirRecordAndAFaultyMissionNamesItself) {
+  // A mission is a level of its own in a shared scene: everything it brings (its start, its
+  // destination, its route, its site) sits under Missions/<name>, switched off, and its record and
+  // settings point at those parts. A site's refs are written from the scene's root.
+  testing_support::TempFolder temp;
+  const fs::path folder = fs::path(temp.path());
+  fs::create_directories(folder / "sites");
+  const fs::path description = folder / "World.json";
+  const auto write = [&](const std::string& missions) {
+    WriteFile(description, R"({"roads": [{"name": "A", "points": [[0, 0], [300, 0]], "lanes": 2, "width": 7.5}],
+                               "missions": {"list": [)" +
+                               missions + "]}}");
+  };
+  WriteFile(folder / "sites" / "Rocks.json", R"({"objects": [{"name": "Crane", "components": [{"type": "RoadClearing",
+      "fields": {"hook": {"ref": "Missions/Rocks/Site/Crane"}}}]}]})");
+  WriteFile(folder / "sites" / "Stolen.json", R"({"objects": [{"name": "Crane", "components": [{"type": "RoadClearing",
+      "fields": {"hook": {"ref": "Missions/Other/Site/Crane"}}}]}]})");
+  const std::string rocks = R"({"name": "Rocks", "title": "ROCK FALL", "objective": "CLEAR THE ROAD", "fuel": 9,
+      "start": {"road": "A", "at": 20, "lane": 0}, "destination": {"road": "A", "at": 250, "lane": 0, "drop": true},
+      "route": [{"road": "A", "from": 20, "to": 280, "lane": 0}],
+      "site": {"file": "sites/Rocks.json", "at": [100, 0]}, "crane": "Crane"})";
+  write(rocks);
+  const fs::path out = folder / "World.scene.json";
+  const ToolRun run = Levelgen({description.string(), "--out", out.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json scene = nlohmann::json::parse(ReadFile(out));
+  const nlohmann::json* mission = FindObject(scene, "Missions/Rocks");
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(mission->value("active", true), false) << "a mission is off until it is played";
+  const nlohmann::json& record = (*mission)["components"][0];
+  ASSERT_EQ(record["type"], "StationsData");
+  const nlohmann::json& r = record["fields"];
+  EXPECT_EQ(r["Station"]["ref"], "Missions/Rocks");
+  EXPECT_EQ(r["startPoint"]["ref"], "Missions/Rocks/Start");
+  EXPECT_EQ(r["DestinationPoint"]["ref"], "Missions/Rocks/Destination");
+  EXPECT_EQ(r["Paths"], nlohmann::json::parse(R"([{"ref": "Missions/Rocks/Site"}])"));
+  EXPECT_EQ(r["t"], "ROCK FALL");
+  const nlohmann::json& settings = (*mission)["components"][1]["fields"];
+  EXPECT_EQ(settings["LevelStartPoint"]["ref"], "Missions/Rocks/Start");
+  EXPECT_EQ(settings["fuelAmount"], 9);
+  EXPECT_EQ(settings["haveCrane"], true);
+  EXPECT_EQ(settings["Crane"]["ref"], "Missions/Rocks/Site/Crane");
+
+  // The start and the destination stand on the right-hand lane (lane 0: z = -1.875 for travel
+  // along +x), the bus facing along the road (a bus faces +z, so yaw 90).
+  const nlohmann::json* start = FindObject(scene, "Missions/Rocks/Start");
+  ASSERT_NE(start, nullptr);
+  EXPECT_NEAR((*start)["position"][0].get<double>(), 20.0, 1e-3);
+  EXPECT_NEAR((*start)["position"][2].get<double>(), -1.875, 1e-3);
+  EXPECT_NEAR((*start)["rotation"][1].get<double>(), 90.0, 1e-3);
+  const nlohmann::json* end = FindObject(scene, "Missions/Rocks/Destination");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->value("active", true), false) << "the mission's set-up shows it";
+  EXPECT_NEAR((*end)["position"][0].get<double>(), 250.0, 1e-3);
+  EXPECT_EQ((*end)["components"][2]["fields"]["DropPassengers"], true);
+  const nlohmann::json* site = FindObject(scene, "Missions/Rocks/Site");
+  ASSERT_NE(site, nullptr);
+  EXPECT_EQ(site->value("active", true), false);
+  EXPECT_EQ((*site)["position"][0], 100);
+  const nlohmann::json* route = FindObject(scene, "Missions/Rocks/Route");
+  ASSERT_NE(route, nullptr);
+  const nlohmann::json& points = (*route)["children"];
+  ASSERT_GE(points.size(), 2u);
+  for (size_t i = 1; i < points.size(); ++i) {
+    const double dx = points[i]["position"][0].get<double>() - points[i - 1]["position"][0].get<double>();
+    EXPECT_GT(dx, 0.0) << "the route runs the way the leg is driven";
+    EXPECT_LE(dx, 8.0 + 1e-3) << "points at most 8 m apart";
+    EXPECT_NEAR(points[i]["position"][2].get<double>(), -1.875, 1e-3);
+  }
+
+  const struct {
+    const char* name;
+    std::string missions, message;
+  } faults[] = {
+      {"no destination", R"({"name": "Rocks", "title": "T", "objective": "O", "start": {"road": "A", "at": 20}})",
+       "mission 'Rocks': needs a 'destination'"},
+      {"a lane the road lacks",
+       R"({"name": "Rocks", "title": "T", "objective": "O", "start": {"road": "A", "at": 20, "lane": 3},
+           "destination": {"road": "A", "at": 50}})",
+       "mission 'Rocks': start: 'lane' is 0 to 1 on road 'A'"},
+      {"a start past the road",
+       R"({"name": "Rocks", "title": "T", "objective": "O", "start": {"road": "A", "at": 400},
+           "destination": {"road": "A", "at": 50}})",
+       "mission 'Rocks': start: 'at' is metres along road 'A'"},
+      {"a start object that is not there",
+       R"({"name": "Rocks", "title": "T", "objective": "O", "start": {"ref": "Stations/Nowhere/BusStart"},
+           "destination": {"road": "A", "at": 50}})",
+       "mission 'Rocks': no start object 'Stations/Nowhere/BusStart'"},
+      {"another mission's site",
+       R"({"name": "Rocks", "title": "T", "objective": "O", "start": {"road": "A", "at": 20},
+           "destination": {"road": "A", "at": 50}, "site": {"file": "sites/Stolen.json"}})",
+       "its refs name another mission's site"},
+      {"a name used twice", rocks + ", " + rocks, "missions: a mission name is used twice"},
+      {"no title", R"({"name": "Rocks", "objective": "O"})", "mission 'Rocks': needs a 'title' and an 'objective'"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    write(f.missions);
+    fs::remove(out);
+    const ToolRun bad = Levelgen({description.string(), "--out", out.string()});
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find(f.message), std::string::npos) << bad.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}

@@ -23,6 +23,7 @@ import career  # noqa: E402
 import emit  # noqa: E402
 import garage  # noqa: E402
 import lanes  # noqa: E402
+import missions  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
 import regions  # noqa: E402
@@ -34,8 +35,9 @@ from roads import build_network  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
-TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
+TOP_KEYS = ({"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic",
+             "people", "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS)
+            | set(garage.KEYS) | set(missions.KEYS))
 TOP_KEYS |= set(tutorial.KEYS)
 
 
@@ -171,6 +173,7 @@ def build(desc, kit, seed, folder="."):
     lanes.attach(objects, lanes.build(desc, roads, junctions, kit))  # the lanes the road traffic drives
     career.finish(desc, objects, roads)  # the stations' scenery into sections
     objects.extend(garage.build(desc, kit, folder))
+    objects.extend(missions.build(desc, roads, objects, folder))  # after the stations and routes they may name
     if "ui" in desc:  # the screens and the controller; a file name is relative to the description
         objects.extend(ui.objects(desc["ui"], folder))
     if "camera" in desc:

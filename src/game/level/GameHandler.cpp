@@ -138,7 +138,9 @@ engine::TypeBuilder<GameHandler> GameHandler::Register(engine::Registry& registr
       .Op("Home", &GameHandler::Home)
       .Op("Next", &GameHandler::Next)
       .Op("Restart", &GameHandler::Restart)
-      .Op("ChangeControlType", &GameHandler::ChangeControlType);
+      .Op("ChangeControlType", &GameHandler::ChangeControlType)
+      // A checkpoint's officer asks for one of the documents (a mission's police check).
+      .Op("AskForDocument", &GameHandler::AskForDocument);
 }
 
 }  // namespace game

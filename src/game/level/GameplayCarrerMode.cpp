@@ -73,7 +73,11 @@ void GameplayCarrerMode::Awake() {
     return;
   }
   missionModeCurrentLevel = record.currentMission;
-  if (StationsData* mission = MissionAt(missionModeCurrentLevel)) Show(mission->Station, true);
+  StationsData* mission = MissionAt(missionModeCurrentLevel);
+  if (mission == nullptr) return;
+  Show(mission->Station, true);
+  // The intro banner names the mission, not a bus station.
+  if (introTitle && !mission->t.empty()) introTitle->text = mission->t;
 }
 
 void GameplayCarrerMode::Start() { StartCoroutine(StartUp()); }
@@ -120,6 +124,8 @@ void GameplayCarrerMode::ActiveMissionMode() {
     handler->MissionModeText->text = mission->t;
   StartAt(*mission);
   Show(mission->DestinationPoint, true);
+  // The minimap leads to the mission's end from the start, as it does to a job's bay.
+  GuideTo(mission->DestinationPoint);
 }
 
 void GameplayCarrerMode::StartAt(const StationsData& start) {

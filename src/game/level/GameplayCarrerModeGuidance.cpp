@@ -1,5 +1,5 @@
-// GameplayCarrerMode: the minimap's route guidance for the job taken, from the bus to the
-// destination's arrival bay.
+// GameplayCarrerMode: the minimap's route guidance for the job taken (or the mission played), from
+// the bus to the destination's arrival bay.
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -23,7 +23,9 @@ void GameplayCarrerMode::GuideTo(const ObjectRef& bay) {
   const auto name = [this](int id) {
     return id >= 0 && static_cast<size_t>(id) < stationNames.size() ? stationNames[static_cast<size_t>(id)] : "";
   };
-  const std::string key = name(SaveData::Instance->sat1) + "-" + name(SaveData::Instance->sat2);
+  // A mission has no career route of its own: every route's prompts stay quiet.
+  const std::string key =
+      MissionMode ? std::string() : name(SaveData::Instance->sat1) + "-" + name(SaveData::Instance->sat2);
   // Only this route's: a route guided to before (the saved job, as the level starts) goes quiet,
   // or the bus would hear its turns too, twice where the two routes share a junction.
   if (engine::GameObject* directions = world().FindByPath("Directions"))

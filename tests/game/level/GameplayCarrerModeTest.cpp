@@ -127,17 +127,17 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GameplayCarrerModeStarts, GameplayCarrerModeStart,
-                         ::testing::Values(StartCase{"CareerDubai", "Carrer", 0, -1, "DUBAI BUS STATION"},
-                                           StartCase{"CareerAbuDhabi", "Carrer", 1, -1, "ABU DHABI BUS STATION"},
-                                           // Named in mixed case on the board, in capitals on the banner.
-                                           StartCase{"CareerSharjah", "Carrer", 2, -1, "SHARJAH BUS STATION"},
-                                           StartCase{"CareerAjman", "Carrer", 3, -1, "AJMAN BUS STATION"},
-                                           StartCase{"FirstMission", "MissionMode", 0, 0, "BUS STATION"},
-                                           StartCase{"SecondMission", "MissionMode", 3, 1, "BUS STATION"}),
-                         [](const ::testing::TestParamInfo<StartCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    GameplayCarrerModeStarts, GameplayCarrerModeStart,
+    ::testing::Values(StartCase{"CareerDubai", "Carrer", 0, -1, "DUBAI BUS STATION"},
+                      StartCase{"CareerAbuDhabi", "Carrer", 1, -1, "ABU DHABI BUS STATION"},
+                      // Named in mixed case on the board, in capitals on the banner.
+                      StartCase{"CareerSharjah", "Carrer", 2, -1, "SHARJAH BUS STATION"},
+                      StartCase{"CareerAjman", "Carrer", 3, -1, "AJMAN BUS STATION"},
+                      // A mission's banner names the mission.
+                      StartCase{"FirstMission", "MissionMode", 0, 0, "MISSION 1: TAKE THE TOURISTS"},
+                      StartCase{"SecondMission", "MissionMode", 3, 1, "MISSION 2: TAKE THE TOURISTS"}),
+    [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
 TEST_F(GameplayCarrerModeLevel, CreationHandsTheControllerTheSavedBusBeforeTheControllerStarts) {
   Record().currentBus = 1;
