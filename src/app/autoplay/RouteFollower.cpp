@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "app/autoplay/NavigationRoute.h"
 #include "engine/core/Transform.h"
@@ -34,13 +35,26 @@ float RouteFollower::SpeedFor(float driven, float remaining, float highway) {
 std::vector<glm::vec3> RouteFollower::JoinAt(const glm::vec3& position, std::vector<glm::vec3> points) {
   const auto flat = [](const glm::vec3& p) { return glm::vec2(p.x, p.z); };
   if (points.size() < 2 || glm::distance(flat(position), flat(points.front())) <= kJoinMetres) return points;
-  std::size_t nearest = 0;
-  for (std::size_t i = 1; i < points.size(); ++i)
-    if (glm::distance(flat(position), flat(points[i])) < glm::distance(flat(position), flat(points[nearest])))
-      nearest = i;
-  // At least two points are kept: from the one before the nearest, the bus is on the first leg.
-  const std::size_t from = std::min(nearest == 0 ? 0 : nearest - 1, points.size() - 2);
-  points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(from));
+  // The leg nearest the bus, and the bus's foot on it: the route goes on from there. Starting from
+  // a waypoint behind the bus would turn it round on the road to reach it first.
+  std::size_t leg = 0;
+  float along = 0.0f;
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const glm::vec2 a = flat(points[i]), ab = flat(points[i + 1]) - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0.0f ? std::clamp(glm::dot(flat(position) - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    const float d = glm::distance(flat(position), a + t * ab);
+    if (d < nearest) {
+      nearest = d;
+      leg = i;
+      along = t;
+    }
+  }
+  points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(leg));
+  points.front() = glm::mix(points[0], points[1], along);
+  // At the very end of its leg the foot is the next point: at least two points are kept.
+  if (along >= 1.0f && points.size() > 2) points.erase(points.begin());
   return points;
 }
 

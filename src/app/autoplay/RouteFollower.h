@@ -28,7 +28,7 @@ class RouteFollower {
   static constexpr float kTownStart = 150.0f;    // metres of town driving after the departure
   static constexpr float kTownEnd = 250.0f;      // metres of town driving before the arrival
   // A bus further than this from a route's first point (put back on the road after a stop on the
-  // way, a tyre change) joins the route at its nearest point and drives on from there.
+  // way, a tyre change) joins the route where it is nearest to it and drives on from there.
   static constexpr float kJoinMetres = 25.0f;
 
   // The waypoints of a route object: the world positions of its children in order (P000, P001,
@@ -38,7 +38,8 @@ class RouteFollower {
   // `highway` km/h between the town stretches.
   static float SpeedFor(float driven, float remaining, float highway = kHighwaySpeed);
 
-  // The points from where the bus at `position` joins them (all of them near the first).
+  // The points from where the bus at `position` joins them: all of them near the first, else from
+  // the bus's foot on the nearest leg on.
   static std::vector<glm::vec3> JoinAt(const glm::vec3& position, std::vector<glm::vec3> points);
 
   RouteFollower(engine::GameObject& bus, std::vector<glm::vec3> points);

@@ -97,7 +97,8 @@ TEST(AutoplayRouteFollower, ABusPutBackOnTheRoadHalfWayJoinsTheRouteThereAndDriv
   };
   const Case cases[] = {
       {"at the start: the whole route", 20.0f, 420.0f},
-      {"half way: from the point before the bus on", 300.0f, 410.0f},
+      {"half way on a waypoint: from there on", 300.0f, 400.0f},
+      {"half way between two waypoints: from the bus's foot on", 295.0f, 395.0f},
   };
   for (const Case& c : cases) {
     VehicleRig rig;
