@@ -25,6 +25,7 @@ import garage  # noqa: E402
 import lanes  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
+import race  # noqa: E402
 import regions  # noqa: E402
 import roadrules  # noqa: E402
 import ui  # noqa: E402
@@ -34,7 +35,8 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
+            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS) \
+    | set(race.KEYS)
 
 
 def _group(name, spots, kit):
@@ -126,6 +128,7 @@ def build(desc, kit, seed, folder="."):
     unknown = set(desc) - TOP_KEYS
     if unknown:
         raise LevelError(f"a region: unknown key '{sorted(unknown)[0]}' (known: {', '.join(sorted(TOP_KEYS))})")
+    desc = race.expand(desc)  # the race's circuit joins the roads
     roads, junctions = build_network(desc.get("roads"))
     ground = placing.Ground(kit, roads)
     for i, zone in enumerate(desc.get("clear", [])):
@@ -153,6 +156,7 @@ def build(desc, kit, seed, folder="."):
         counts["placements"] += 1
     objects.extend(roadrules.build(desc, kit, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
+    objects.extend(race.build(desc, kit, roads, folder, seed))  # the race course and its buses
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:
@@ -170,6 +174,7 @@ def build(desc, kit, seed, folder="."):
     objects.extend(garage.build(desc, kit, folder))
     if "ui" in desc:  # the screens and the controller; a file name is relative to the description
         objects.extend(ui.objects(desc["ui"], folder))
+    race.finish(desc, objects)  # the ranking on the controller, the countryside under its switch
     if "camera" in desc:
         objects.append(_camera(desc["camera"], names))
     if "title" in desc:

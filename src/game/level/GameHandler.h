@@ -27,6 +27,7 @@
 #include "game/bus/TyreChangeLevel.h"
 #include "game/frontend/CoinPickupLevel.h"
 #include "game/garage/ShowroomLevel.h"
+#include "game/modes/RaceLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/CraneLevel.h"
 #include "game/world/activities/RoadsideLevel.h"
@@ -76,7 +77,8 @@ class GameHandler : public engine::Component,
                     public RoadRulesLevel,
                     public ShowroomLevel,
                     public CraneLevel,
-                    public WeatherLevel {
+                    public WeatherLevel,
+                    public RaceLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -274,7 +276,7 @@ class GameHandler : public engine::Component,
   void LevelPassed() override;
   void LevelFailed();
   void ActivityCompleted();
-  void CongratsPanelActive();
+  void CongratsPanelActive() override;
   void RaceCompleted();
   // Shows the congratulation panel 10 s (game time) later.
   void MissionComplete();
@@ -319,7 +321,7 @@ class GameHandler : public engine::Component,
   void Indicator(std::string p);
   void Horn();
   void Horn2();
-  void RadioBtn();
+  void RadioBtn() override;
   void EnableMobile();
   void EnableDrinkMobile();
 
@@ -410,6 +412,10 @@ class GameHandler : public engine::Component,
 
   // ---- The weather's side ----
   engine::GameObject* leavesObject() const override { return Leaves.Get(); }
+
+  // ---- The race's side (GameHandlerRaceSide.cpp) ----
+  void ShowGameplayPanel(bool shown) override;
+  bool LoadingScreenShown() const override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

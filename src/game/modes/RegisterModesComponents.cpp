@@ -7,12 +7,24 @@
 #include "game/modes/LineRendererArrow.h"
 #include "game/modes/MiniMapManager.h"
 #include "game/modes/MiniMapView.h"
+#include "game/modes/FinishTableMarker.h"
+#include "game/modes/PlayerStats.h"
+#include "game/modes/RaceEnd.h"
+#include "game/modes/RaceModeStartingScript.h"
+#include "game/modes/RaceStartSound.h"
+#include "game/modes/RacerNameTag.h"
 #include "game/modes/RankingSystem.h"
 
 namespace game {
 
 void RegisterModesComponents(engine::Registry& registry) {
   RankingSystem::Register(registry);
+  RaceModeStartingScript::Register(registry);
+  RaceStartSound::Register(registry);
+  RaceEnd::Register(registry);
+  PlayerStats::Register(registry);
+  RacerNameTag::Register(registry);
+  FinishTableMarker::Register(registry);
   MiniMapManager::Register(registry);
   MiniMapView::Register(registry);
   CreateLine::Register(registry);
