@@ -17,7 +17,8 @@ constexpr float kHidden = 0.0f;
 constexpr float kShown = 1.0f;
 
 // One state that plays `clip` once and stays on its last pose.
-void AddOneShot(engine::AnimationLibrary& library, const std::string& name, std::shared_ptr<engine::AnimationClip> clip) {
+void AddOneShot(engine::AnimationLibrary& library, const std::string& name,
+                std::shared_ptr<engine::AnimationClip> clip) {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = name;
   controller->AddState("Play", clip->name);
@@ -49,7 +50,8 @@ std::shared_ptr<engine::AnimationClip> Countdown() {
     clip->AddEvent(at, voices[i]);
   }
   ShowBetween(*clip, "Go", R::kGo, R::kGo + R::kGoShown);
-  clip->AddTrack("Go", AnimatedProperty::LocalScale, {{R::kGo, {0.6f, 0.6f, 1.0f}}, {R::kGo + 0.25f, {1.2f, 1.2f, 1.0f}}});
+  clip->AddTrack("Go", AnimatedProperty::LocalScale,
+                 {{R::kGo, {0.6f, 0.6f, 1.0f}}, {R::kGo + 0.25f, {1.2f, 1.2f, 1.0f}}});
   clip->AddEvent(R::kGo, "GoSound");
   clip->AddEvent(R::kGo, "StartRace");
   return clip;

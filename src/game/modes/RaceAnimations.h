@@ -23,7 +23,7 @@ class RaceAnimations {
   static constexpr float kFirstNumber = 1.0f;  // seconds into the countdown that "3" shows
   static constexpr float kBeat = 1.0f;         // seconds between the numbers
   static constexpr float kGo = kFirstNumber + 3.0f * kBeat;
-  static constexpr float kGoShown = 1.0f;  // seconds "GO!" stays up
+  static constexpr float kGoShown = 1.0f;   // seconds "GO!" stays up
   static constexpr float kBoomLift = 1.2f;  // seconds the start gate's booms take to lift
 
   static void AddTo(engine::AnimationLibrary& library);

@@ -21,16 +21,16 @@ namespace game {
 
 class RaceModeStartingScript : public engine::Component {
  public:
-  static constexpr double kGridSeconds = 1.5;  // game seconds from the scene start to the sweep
+  static constexpr double kGridSeconds = 1.5;     // game seconds from the scene start to the sweep
   static constexpr float kRaceTopSpeed = 150.0f;  // km/h
 
-  engine::Ref<engine::GameObject> startPoint;    // the player's place and heading on the grid
-  engine::Ref<engine::GameObject> Camera;        // the sweep camera
-  engine::Ref<engine::GameObject> PlayerCamera;  // the player's driving camera
+  engine::Ref<engine::GameObject> startPoint;           // the player's place and heading on the grid
+  engine::Ref<engine::GameObject> Camera;               // the sweep camera
+  engine::Ref<engine::GameObject> PlayerCamera;         // the player's driving camera
   std::vector<engine::Ref<engine::GameObject>> Racers;  // the computer buses
-  engine::Ref<engine::Animator> cameraAnim;      // the sweep
-  engine::Ref<engine::Animator> CountingAnim;    // the countdown
-  engine::Ref<engine::Animator> StartPointAnim;  // the start gate
+  engine::Ref<engine::Animator> cameraAnim;             // the sweep
+  engine::Ref<engine::Animator> CountingAnim;           // the countdown
+  engine::Ref<engine::Animator> StartPointAnim;         // the start gate
 
   // Releases the race; the countdown's end calls it.
   void StartRace();

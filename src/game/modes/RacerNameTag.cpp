@@ -23,8 +23,10 @@ void RacerNameTag::LateUpdate() {
     const glm::vec3 screen = camera->WorldToScreenPoint(head);
     shown = screen.z > 0.0f && screen.z < maxDistance;
     // The tag is anchored at the canvas's bottom-left corner, so screen pixels over the canvas's
-    // scale are its place.
-    if (shown) rect->anchoredPosition = glm::vec2(screen.x, screen.y) / canvas->scaleFactor();
+    // scale are its place; its bottom edge's middle sits over the bus.
+    if (shown)
+      rect->anchoredPosition =
+          glm::vec2(screen.x, screen.y) / canvas->scaleFactor() - glm::vec2(rect->sizeDelta.x / 2, 0);
   }
   if (plate != nullptr && plate->activeSelf() != shown) plate->SetActive(shown);
 }

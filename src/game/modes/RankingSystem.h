@@ -36,11 +36,11 @@ class RankingSystem : public engine::Component, public RaceStandings {
   std::vector<engine::Ref<engine::GameObject>> racers;
   std::vector<engine::Ref<vehicle::VehicleController>> racersAnimal;  // filled by SetStarter
   std::vector<engine::Ref<engine::GameObject>> waypoints;             // the course, in driving order
-  float margin = 5.0f;             // metres: a waypoint nearer than this counts as passed
-  std::vector<int> racerRanks;     // per racer, 1 = leading
-  std::vector<int> racerWaypoints; // per racer: waypoints passed, the index of its next one
-  bool GameStarted = false;        // the ranking runs
-  bool showGizmoz = true;          // the editor's drawing of the course
+  float margin = 5.0f;              // metres: a waypoint nearer than this counts as passed
+  std::vector<int> racerRanks;      // per racer, 1 = leading
+  std::vector<int> racerWaypoints;  // per racer: waypoints passed, the index of its next one
+  bool GameStarted = false;         // the ranking runs
+  bool showGizmoz = true;           // the editor's drawing of the course
   // The player's name plate and position objects of the scene; the ranking never writes them.
   engine::Ref<engine::GameObject> playersNamePlate, NumberingStat, playersNamePlateText, playerPos;
 

@@ -10,8 +10,8 @@
 
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
-#include "engine/assets/Assets.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -93,7 +93,8 @@ TEST_F(RaceStart, TheCountdownSpeaksThreeTwoOneGoInOrderAndReleasesTheRaceWithGo
   playerVehicle->MakeActivePlayer();  // the opponent's vehicle came later; the player's bus drives
 
   engine::GameObject& countdown = world.CreateObject("RaceStart");
-  for (const char* part : {"Three", "Two", "One", "Go"}) world.CreateObject(part, &countdown.transform()).SetActive(false);
+  for (const char* part : {"Three", "Two", "One", "Go"})
+    world.CreateObject(part, &countdown.transform()).SetActive(false);
   auto& source = countdown.AddComponent<engine::AudioSource>();
   source.playOnAwake = false;
   auto& voice = countdown.AddComponent<game::RaceStartSound>();

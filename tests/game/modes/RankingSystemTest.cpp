@@ -38,7 +38,9 @@ class RaceRanking : public ::testing::Test {
     ranking->SetStarter();
     return *ranking;
   }
-  void Put(int racer, float x, float z = 0.0f) { racers[static_cast<size_t>(racer)]->transform().SetPosition({x, 0, z}); }
+  void Put(int racer, float x, float z = 0.0f) {
+    racers[static_cast<size_t>(racer)]->transform().SetPosition({x, 0, z});
+  }
 
   testing_support::TestEngine te;
   RankingSystem* ranking = nullptr;
@@ -71,8 +73,8 @@ TEST_F(RaceRanking, OrdersRacersByWaypointsPassedThenByTheDistanceToTheirOwnNext
 TEST_F(RaceRanking, EqualCountsToDifferentWaypointsCompareEachRacersOwnDistance) {
   Course({0, 100, 200, 300}, 2);
   ranking->racerWaypoints = {2, 2};
-  Put(0, 150);       // 50 m short of waypoint 2
-  Put(1, 200, 30);   // 30 m beside waypoint 2
+  Put(0, 150);      // 50 m short of waypoint 2
+  Put(1, 200, 30);  // 30 m beside waypoint 2
   te.Frames(1);
   EXPECT_EQ(ranking->racerRanks, (std::vector<int>{2, 1}));
   // Racer 1 comes within the margin of waypoint 2 and heads for 3: one more passed, still first.
