@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/script/ScriptContext.h"
+#include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/modes/RankingSystem.h"
 #include "game/world/passengers/AiStats.h"
@@ -29,7 +31,7 @@ std::string ScriptContext::RankingLine(std::string_view path, std::string& line)
   const engine::GameObject* object = FindObject(path);
   const auto* ranking = object != nullptr ? object->GetComponent<game::RankingSystem>() : nullptr;
   if (ranking == nullptr) return "no RankingSystem at path '" + std::string(path) + "'";
-  line = "ranking at " + std::to_string(static_cast<long>(std::lround(GameSeconds()))) + " s:";
+  line = "ranking at " + std::to_string(static_cast<long>(std::floor(GameSeconds() + 1e-6))) + " s:";
   if (!ranking->GameStarted || ranking->racerRanks.size() != ranking->racers.size()) return line += " not started", "";
   const size_t n = ranking->racers.size();
   for (size_t position = 1; position <= n; ++position)

@@ -20,6 +20,8 @@ class FinishTableMarker : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> highlights;
 
+  // Marks the row as the table opens, and again as the ranking learns more.
+  void OnEnable() override { Update(); }
   void Update() override;
 
   static void Register(engine::Registry& registry);
