@@ -327,6 +327,7 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     c.path = grammar::Template(t[1]);
     grammar::TimeLimit(t, 2, c.limit, c.number);
   } else if (v == "ranking") {
+    Arity(t, *verb, 1, 3);
     if (t.size() != 2 && !(t.size() == 4 && t[2].Is("every")))
       throw SyntaxError{"ranking: usage: " + std::string(verb->usage)};
     c.verb = ScriptVerb::Ranking;
