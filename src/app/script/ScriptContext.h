@@ -112,6 +112,8 @@ class ScriptContext : public ScriptScope {
   // 1 Amira, 2 you, ..."): now, and with `every` above 0 again every `every` seconds of game time
   // from here on. Fails when the object has no ranking.
   ScriptOutcome Ranking(std::string_view path, double every);
+  // The rankings printed every few seconds stop (the script has ended).
+  void StopRankings() { rankingWatches_.clear(); }
 
   // ---- Game state ----
   ScriptOutcome SetTimeScale(double scale);
