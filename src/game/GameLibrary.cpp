@@ -26,6 +26,7 @@
 #include "game/frontend/RegisterFrontendComponents.h"
 #include "game/garage/RegisterGarageComponents.h"
 #include "game/level/RegisterLevelComponents.h"
+#include "game/modes/RaceAnimations.h"
 #include "game/modes/RegisterModesComponents.h"
 #include "game/tutorial/RegisterTutorialComponents.h"
 #include "game/world/activities/OrderBurstAnimation.h"
@@ -90,6 +91,7 @@ void StartGame(engine::Engine& engine) {
   WashGateAnimation::AddTo(engine.assets().animations());
   HotelDoorAnimation::AddTo(engine.assets().animations());
   RoadRulesAnimations::AddTo(engine.assets().animations());
+  RaceAnimations::AddTo(engine.assets().animations());
   // Scenes name the kit's meshes (buses, cars, people, trees, buildings); they are built in code.
   art::RegisterKitMeshes(engine.assets());
   art::RegisterKitTextures(engine.assets());

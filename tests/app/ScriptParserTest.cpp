@@ -253,6 +253,10 @@ TEST(ScriptParser, BadLinesAreReportedWithTheirLineNumberAndReason) {
       {"drive Bus along Routes/A at 250 until scene Garage within 9", "a speed above 0 and up to 200 km/h"},
       {"halt Bus", "halt: usage"},
       {"halt Bus until scene Garage", "halt: usage"},
+      {"ranking", "missing argument"},
+      {"ranking Controller every", "ranking: usage"},
+      {"ranking Controller each 10", "ranking: usage"},
+      {"ranking Controller every 0", "a period above 0 seconds"},
       {"touch 10 \"ten\"", "X and Y are screen pixels"},
       {"spawn Crate at [1, 2]", "3 numbers in metres"},
       {"spawn Crate [1, 2, 3]", "missing argument"},
@@ -288,6 +292,19 @@ TEST(ScriptParser, DriveTakesASpeedForTheOpenRoadAndHaltATimeLimit) {
   EXPECT_EQ(script.commands[2].verb, ScriptVerb::Halt);
   EXPECT_EQ(script.commands[2].path, "${bus}");
   EXPECT_DOUBLE_EQ(script.commands[2].number, 10.0);
+}
+
+TEST(ScriptParser, RankingPrintsNowOrEveryFewSeconds) {
+  Script script;
+  std::vector<ScriptError> errors;
+  ASSERT_TRUE(ScriptParser::Parse("ranking GameController\nranking ${race} every 10\n", "t.script", script, errors))
+      << (errors.empty() ? "" : errors[0].message);
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[0].verb, ScriptVerb::Ranking);
+  EXPECT_EQ(script.commands[0].path, "GameController");
+  EXPECT_DOUBLE_EQ(script.commands[0].number, 0.0) << "once, now";
+  EXPECT_EQ(script.commands[1].path, "${race}");
+  EXPECT_DOUBLE_EQ(script.commands[1].number, 10.0);
 }
 
 TEST(ScriptParser, EveryBadLineIsReportedNotOnlyTheFirst) {

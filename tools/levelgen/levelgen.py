@@ -26,6 +26,7 @@ import lanes  # noqa: E402
 import missions  # noqa: E402
 import network  # noqa: E402
 import placing  # noqa: E402
+import race  # noqa: E402
 import regions  # noqa: E402
 import roadrules  # noqa: E402
 import tutorial  # noqa: E402
@@ -39,6 +40,7 @@ TOP_KEYS = ({"name", "seed", "clear", "environment", "sun", "ground", "roads", "
              "people", "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS)
             | set(garage.KEYS) | set(missions.KEYS))
 TOP_KEYS |= set(tutorial.KEYS)
+TOP_KEYS |= set(race.KEYS)
 
 
 def _group(name, spots, kit):
@@ -130,6 +132,7 @@ def build(desc, kit, seed, folder="."):
     unknown = set(desc) - TOP_KEYS
     if unknown:
         raise LevelError(f"a region: unknown key '{sorted(unknown)[0]}' (known: {', '.join(sorted(TOP_KEYS))})")
+    desc = race.expand(desc)  # the race's circuit joins the roads
     roads, junctions = build_network(desc.get("roads"))
     ground = placing.Ground(kit, roads)
     for i, zone in enumerate(desc.get("clear", [])):
@@ -158,6 +161,7 @@ def build(desc, kit, seed, folder="."):
     objects.extend(roadrules.build(desc, kit, roads))
     objects.extend(tutorial.build(desc, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
+    objects.extend(race.build(desc, kit, roads, folder, seed))  # the race course and its buses
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:
@@ -176,6 +180,7 @@ def build(desc, kit, seed, folder="."):
     objects.extend(missions.build(desc, roads, objects, folder))  # after the stations and routes they may name
     if "ui" in desc:  # the screens and the controller; a file name is relative to the description
         objects.extend(ui.objects(desc["ui"], folder))
+    race.finish(desc, objects)  # the ranking on the controller, the countryside under its switch
     if "camera" in desc:
         objects.append(_camera(desc["camera"], names))
     if "title" in desc:

@@ -122,7 +122,9 @@ int AutoplayCatalog::Run(std::string_view name, std::uint64_t seed, ScriptContex
   context.SetVariable("level", LevelOf(contentDir, name));
   ScriptRunner runner(context, out, ScriptRunner::Style::Timeline);
   const std::string title = "autoplay " + std::string(name);
-  if (runner.Run(script) == 0) {
+  const int result = runner.Run(script);
+  context.StopRankings();  // the script's own reports end with it
+  if (result == 0) {
     context.Print(title + ": passed");
     context.StepSeconds(kLastScreenSeconds);
     return 0;

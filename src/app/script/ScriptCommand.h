@@ -42,6 +42,7 @@ enum class ScriptVerb {
   WaitEach,     // wait each NAME in EXPRESSION until CONDITION within S ... end
   Drive,        // drive BUS along ROUTE [at KMH] until CONDITION within S
   Halt,         // halt BUS within S
+  Ranking,      // ranking PATH [every S]
   Touch,        // touch X Y | touch PATH
   Drag,         // drag X Y | drag PATH
   Release,      // release

@@ -65,6 +65,7 @@ ScriptOutcome ScriptContext::Frame() {
   ++framesRun_;
   if (onFrame) onFrame(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
   PrintLogLines();
+  PrintRankings();
   for (const Guard& guard : guards_)
     if (Check(guard.condition).ok()) return ScriptOutcome::Guarded(guard.reason);
   return ScriptOutcome::Ok();

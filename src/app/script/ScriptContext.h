@@ -107,6 +107,14 @@ class ScriptContext : public ScriptScope {
   // and keeps the brake on until the next Drive (a red light, a toll barrier).
   ScriptOutcome Halt(std::string_view busPath, double seconds);
 
+  // ---- A race (ScriptContextRace.cpp) ----
+  // Prints the race's order as the ranking on the object at `path` stands ("ranking at 40 s:
+  // 1 Amira, 2 you, ..."): now, and with `every` above 0 again every `every` seconds of game time
+  // from here on. Fails when the object has no ranking.
+  ScriptOutcome Ranking(std::string_view path, double every);
+  // The rankings printed every few seconds stop (the script has ended).
+  void StopRankings() { rankingWatches_.clear(); }
+
   // ---- Game state ----
   ScriptOutcome SetTimeScale(double scale);
   ScriptOutcome Seed(std::uint64_t seed);
@@ -145,6 +153,10 @@ class ScriptContext : public ScriptScope {
   ScriptOutcome Frame();
   // Prints the log lines written since the last look that a print log watches for.
   void PrintLogLines();
+  // Prints the rankings whose time has come (ranking ... every S).
+  void PrintRankings();
+  // The ranking line of the object at `path`; an error text when it has no ranking.
+  std::string RankingLine(std::string_view path, std::string& line) const;
   ScriptOutcome CheckField(const ScriptCondition& condition);
   ScriptOutcome CheckActive(const ScriptCondition& condition);
   ScriptOutcome CheckCompare(const ScriptCondition& condition);
@@ -163,6 +175,12 @@ class ScriptContext : public ScriptScope {
   std::size_t logStart_ = 0;  // the log's length when the context began (error conditions look after it)
   std::map<std::string, nlohmann::json, std::less<>> variables_;
   std::vector<Guard> guards_;
+  struct RankingWatch {
+    std::string path;
+    double every = 0.0;
+    double next = 0.0;  // game seconds of the next line
+  };
+  std::vector<RankingWatch> rankingWatches_;
   // print log: the texts looked for, and the lines written since the last frame ended (filled by a
   // sink on the engine's log, which holds it weakly: the engine may outlive this context).
   struct LogLines {

@@ -49,6 +49,7 @@ constexpr VerbInfo kVerbs[] = {
     {"fail", "fail \"TEXT\" [when CONDITION]"},
     {"drive", "drive BUS along ROUTE [at KMH] until CONDITION within S"},
     {"halt", "halt BUS within S"},
+    {"ranking", "ranking PATH [every S]"},
     {"touch", "touch X Y | touch PATH"},
     {"drag", "drag X Y | drag PATH"},
     {"release", "release"},
@@ -325,6 +326,16 @@ void ParseTokens(const Tokens& t, ScriptCommand& c) {
     c.verb = ScriptVerb::Halt;
     c.path = grammar::Template(t[1]);
     grammar::TimeLimit(t, 2, c.limit, c.number);
+  } else if (v == "ranking") {
+    Arity(t, *verb, 1, 3);
+    if (t.size() != 2 && !(t.size() == 4 && t[2].Is("every")))
+      throw SyntaxError{"ranking: usage: " + std::string(verb->usage)};
+    c.verb = ScriptVerb::Ranking;
+    c.path = grammar::Template(t[1]);
+    if (t.size() == 4) {
+      c.number = grammar::Seconds(t[3], "the period");
+      if (!(c.number > 0.0)) throw SyntaxError{"ranking: 'every S' takes a period above 0 seconds"};
+    }
   } else if (v == "touch" || v == "drag") {
     ParsePoint(t, *verb, c);
   } else if (v == "spawn") {

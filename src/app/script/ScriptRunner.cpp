@@ -76,6 +76,7 @@ ScriptOutcome ScriptRunner::Execute(size_t index, size_t& next) {
     case ScriptVerb::WaitEach: return ExecuteFlow(c, index, next);
     case ScriptVerb::Drive:
     case ScriptVerb::Halt:
+    case ScriptVerb::Ranking:
     case ScriptVerb::Touch:
     case ScriptVerb::Drag:
     case ScriptVerb::Release:

@@ -130,6 +130,11 @@ ScriptOutcome ScriptRunner::ExecuteWorld(const ScriptCommand& c) {
       if (ScriptOutcome o = Limit(c, seconds); !o.ok()) return o;
       return context_.Halt(bus, seconds);
     }
+    case ScriptVerb::Ranking: {
+      std::string ranking;
+      if (ScriptOutcome o = Expand(c.path, ranking); !o.ok()) return o;
+      return context_.Ranking(ranking, c.number);
+    }
     case ScriptVerb::Touch:
     case ScriptVerb::Drag: {
       glm::vec2 point{0.0f};

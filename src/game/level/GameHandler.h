@@ -27,6 +27,7 @@
 #include "game/bus/TyreChangeLevel.h"
 #include "game/frontend/CoinPickupLevel.h"
 #include "game/garage/ShowroomLevel.h"
+#include "game/modes/RaceLevel.h"
 #include "game/tutorial/TutorialLevel.h"
 #include "game/world/activities/ActivityLevel.h"
 #include "game/world/activities/CraneLevel.h"
@@ -78,7 +79,8 @@ class GameHandler : public engine::Component,
                     public ShowroomLevel,
                     public CraneLevel,
                     public WeatherLevel,
-                    public TutorialLevel {
+                    public TutorialLevel,
+                    public RaceLevel {
  public:
   using ObjectRef = engine::Ref<engine::GameObject>;
   using ObjectList = std::vector<ObjectRef>;
@@ -276,7 +278,7 @@ class GameHandler : public engine::Component,
   void LevelPassed() override;
   void LevelFailed();
   void ActivityCompleted();
-  void CongratsPanelActive();
+  void CongratsPanelActive() override;
   void RaceCompleted();
   // Shows the congratulation panel 10 s (game time) later.
   void MissionComplete();
@@ -321,7 +323,7 @@ class GameHandler : public engine::Component,
   void Indicator(std::string p);
   void Horn();
   void Horn2();
-  void RadioBtn();
+  void RadioBtn() override;
   void EnableMobile();
   void EnableDrinkMobile();
 
@@ -415,6 +417,10 @@ class GameHandler : public engine::Component,
   // ---- The tutorial's side (GameHandlerTutorialSide.cpp) ----
   int tutorialLevelIndex() const override;
   std::string tutorialMode() const override;
+
+  // ---- The race's side (GameHandlerRaceSide.cpp) ----
+  void ShowGameplayPanel(bool shown) override;
+  bool LoadingScreenShown() const override;
 
   // The vehicle's top speed while cruise control is off, km/h.
   static constexpr float kTopSpeed = 220.0f;

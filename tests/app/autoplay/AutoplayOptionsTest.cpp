@@ -30,7 +30,7 @@ TEST(AutoplayOptions, AnUnknownNameOrAConflictingOptionIsABadCommandLine) {
     const char* message;
   };
   const Case cases[] = {
-      {{"--autoplay", "race"}, "unknown autoplay 'race'; known: adverts, career, "},
+      {{"--autoplay", "rally"}, "unknown autoplay 'rally'; known: adverts, career, "},
       {{"--autoplay", "career", "--scene", "Garage"}, "--autoplay cannot be combined with"},
       {{"--autoplay", "career", "--script", "a.script"}, "--autoplay cannot be combined with"},
       {{"--autoplay", "career", "--screenshot", "a.png"}, "--autoplay cannot be combined with"},

@@ -31,7 +31,7 @@ void AiStats::Start() {
 
 void AiStats::Update() {
   const RaceStandings* standings = world().FindObjectOfType<RaceStandings>();
-  if (standings == nullptr || !standings->GameStarted() || !rank) return;
+  if (standings == nullptr || !standings->RankingStarted() || !rank) return;
   // The ranking counts 1 for the leader, so its position shows as it stands ("1/4" leads), the way
   // the player's own position display shows it.
   rank->text = std::to_string(standings->RacerRank(no)) + "/" + std::to_string(kRacers);

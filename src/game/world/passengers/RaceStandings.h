@@ -6,8 +6,8 @@ namespace game {
 class RaceStandings {
  public:
   virtual ~RaceStandings() = default;
-  // The race has begun.
-  virtual bool GameStarted() const = 0;
+  // The ranking runs (the race has been set up).
+  virtual bool RankingStarted() const = 0;
   // Position of racer `no` in the race, 1 = leading.
   virtual int RacerRank(int no) const = 0;
 };

@@ -89,7 +89,7 @@ class WheelMenuProbe : public engine::Component, public game::StopWheelMenu {
 
 class StandingsProbe : public engine::Component, public game::RaceStandings {
  public:
-  bool GameStarted() const override { return started; }
+  bool RankingStarted() const override { return started; }
   int RacerRank(int no) const override { return ranks.at(static_cast<size_t>(no)); }
   bool started = false;
   std::vector<int> ranks{1, 2, 3, 4};
