@@ -20,6 +20,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import career  # noqa: E402
+import countryside  # noqa: E402
 import emit  # noqa: E402
 import garage  # noqa: E402
 import lanes  # noqa: E402
@@ -34,7 +35,7 @@ from roads import build_network  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_KIT = os.path.join(HERE, "..", "..", "content", "meshkit.json")
 TOP_KEYS = {"name", "seed", "clear", "environment", "sun", "ground", "roads", "placements", "scatter", "traffic", "people",
-            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
+            "camera", "title", "sounds", "ui", lanes.KEY, regions.KEY} | set(career.KEYS) | set(countryside.KEYS) | set(roadrules.KEYS) | set(garage.KEYS)
 
 
 def _group(name, spots, kit):
@@ -153,6 +154,7 @@ def build(desc, kit, seed, folder="."):
         counts["placements"] += 1
     objects.extend(roadrules.build(desc, kit, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
+    objects.extend(countryside.build(desc, kit, roads, ground, seed))  # the courtesy and school-bus levels
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:

@@ -1,6 +1,7 @@
 #include "game/modes/RegisterModesComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/modes/CourtesyModeLevels.h"
 #include "game/modes/CreateLine.h"
 #include "game/modes/CreateRoute.h"
 #include "game/modes/GiveDirection.h"
@@ -19,6 +20,7 @@ void RegisterModesComponents(engine::Registry& registry) {
   CreateRoute::Register(registry);
   LineRendererArrow::Register(registry);
   GiveDirection::Register(registry);
+  CourtesyModeLevels::Register(registry);
 }
 
 }  // namespace game
