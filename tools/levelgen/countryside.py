@@ -4,6 +4,7 @@ environments dress (green in the jungle set, white in the snow set), the trees o
 and a bridge.
 
     "countryside": {
+      "roads": ["MillLane", ...],                       # the country roads (reset points on them)
       "station": {"road": "MillLane", "at": 880},       # the courtesy levels' final bay
       "school": {"road": "HillRoad", "at": 980},        # the school-bus levels' final bay
       "stops": [{"name": "Mill", "road": "MillLane", "at": 300, "direction": "along"}, ...],
@@ -95,14 +96,15 @@ def _zone_box(width):
     return emit.component("BoxCollider", isTrigger=True, center=[0, 1.5, 8.65], size=emit.vec(width, 3, 10.7))
 
 
-def _walkers(base, spot, count, kit, ground, rng, clothes, scale):
-    """People waiting beyond the kerb by the front door, facing the road."""
+def _walkers(base, stop, spot, count, kit, ground, rng, clothes, scale):
+    """People waiting beyond the kerb by the front door, facing the road. Named after their stop:
+    once seated they are all children of the bus."""
     out, refs = [], []
     for i in range(count):
         q = spot.kerb_point(4.5 + (i - (count - 1) / 2) * 1.1 + rng.uniform(-0.15, 0.15), 0.8 + rng.uniform(0, 0.4))
         towards = g.left_of(spot.forward)  # the road, seen from its right-hand side
         yaw = g.yaw_facing(towards) + rng.uniform(-20, 20)
-        name = f"Passenger{i:02d}"
+        name = f"{stop}Passenger{i}"
         path = f"{base}/Passengers/{name}"
         local = _local(spot.point, spot.yaw, q, KERB_HEIGHT)
         person = placing.Spot(name, "Person", local[0], local[1], local[2], yaw - spot.yaw,
@@ -119,7 +121,7 @@ def _stop(base, name, spot, kit, ground, seed, school):
     and the zone (with its marker ring) that counts the stop once and goes."""
     rng = random.Random(f"{seed}:{base}")
     path = f"{base}/{name}"
-    walkers, refs = _walkers(path, spot, STOP_PASSENGERS, kit, ground, rng, KIDS if school else CLOTHES,
+    walkers, refs = _walkers(path, name, spot, STOP_PASSENGERS, kit, ground, rng, KIDS if school else CLOTHES,
                              0.8 if school else 1.0)
     # Across both lanes: the guidance may bring the bus from either way (nearest stop first), and
     # the zone sets it on the stop's pose whichever way it came.
@@ -250,6 +252,27 @@ def _trees(specs, kit, roads, ground, seed, items, prefix):
     return groups
 
 
+def _reset_points(roads, names):
+    """Where a bus that left the road or got stuck is put back (BusResetSystem, through CreateLine):
+    points on both lanes of every country road in the way they are driven, 40 m apart."""
+    lines = []
+    for road in roads:
+        if road.name not in names:
+            continue
+        for lane, label in ((0, "Along"), (1, "Against")):
+            count = max(2, int(road.length // 40))
+            points = []
+            for k in range(count + 1):
+                s = 10 + (road.length - 20) * k / count
+                s = s if lane == 0 else road.length - s
+                p, _ = road.pose(s, road.lane_offset(lane))
+                points.append(emit.obj(f"P{k:03d}", position=(p[0], 1.0, p[1])))
+            base = f"{ROOT}/ResetPoints/{road.name}{label}"
+            lines.append(emit.obj(f"{road.name}{label}", children=points, components=[emit.component(
+                "CreateLine", Path=[_ref(f"{base}/P{k:03d}") for k in range(len(points))])]))
+    return emit.obj("ResetPoints", children=lines)
+
+
 def _environment(name, preset, children):
     env = emit.component("Environment", preset=preset, priority=1)
     return emit.obj(name, active=False, components=[env], children=children)
@@ -285,6 +308,7 @@ def build(desc, kit, roads, ground, seed):
     trees = spec.get("trees", [])
     green = _trees(trees, kit, roads, ground, seed, {}, "Jungle")
     white = _trees(trees, kit, roads, ground, seed, {"Tree1": "SnowTree1", "Tree2": "SnowTree2"}, "Snow")
+    objects.append(_reset_points(roads, spec.get("roads", [])))
     objects.append(_environment("JungleEnvironment", 0, green))
     objects.append(_environment("SnowEnvironment", 1, white))
     return [emit.obj(ROOT, children=objects)]

@@ -110,6 +110,11 @@ void CourtesyModeLevels::StartLevel() {
   if (introTitle)
     introTitle->text = std::string(MissionMode ? "SCHOOL RUN " : "COURTESY LEVEL ") + std::to_string(currentLevel + 1);
   setUp_ = true;
+  // The clock and the counter stand on a plate of their own, hidden in the other modes.
+  for (engine::Text* label : {timeTxt.Get(), passengerCount.Get()})
+    if (label != nullptr)
+      if (engine::Transform* plate = label->transform().parent(); plate != nullptr && plate->parent() != nullptr)
+        plate->gameObject().SetActive(true);
   ShowCounter();
   if (timeTxt) timeTxt->text = ClockText(time);
 }
