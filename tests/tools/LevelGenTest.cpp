@@ -837,3 +837,96 @@ TEST(LevelGen, MissionsComeOutSwitchedOffWithTheirRecordAndAFaultyMissionNamesIt
     EXPECT_FALSE(fs::exists(out));
   }
 }
+
+TEST(LevelGen, TheCountrysideHasEveryLevelWithItsStopsAndAFaultyOneNamesItself) {
+  testing_support::TempFolder temp;
+  const fs::path content = fs::path(testing_support::SourceDir()) / "content";
+  const nlohmann::json region = nlohmann::json::parse(ReadFile(content / "levels" / "regions" / "Countryside.json"));
+  const fs::path out = fs::path(temp.path()) / "Countryside.json";
+  const auto build = [&](nlohmann::json desc) {
+    desc.erase("ui");
+    desc.erase("scatter");
+    const fs::path file = fs::path(temp.path()) / "Description.json";
+    WriteFile(file, desc.dump());
+    fs::remove(out);
+    return Levelgen({file.string(), "--out", out.string()});
+  };
+  const ToolRun run = build(region);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const nlohmann::json scene = nlohmann::json::parse(ReadFile(out));
+  const auto child = [](const nlohmann::json& object, const std::string& name) -> const nlohmann::json* {
+    const auto children = object.find("children");
+    if (children == object.end()) return nullptr;
+    for (const auto& c : *children)
+      if (c.value("name", "") == name) return &c;
+    return nullptr;
+  };
+  const nlohmann::json* root = nullptr;
+  for (const auto& o : scene["objects"])
+    if (o.value("name", "") == "Countryside") root = &o;
+  ASSERT_NE(root, nullptr);
+  const nlohmann::json* levels = child(*root, "Levels");
+  ASSERT_NE(levels, nullptr);
+  struct Kind {
+    const char* prefix;
+    const char* list;
+  };
+  for (const Kind kind : {Kind{"Courtesy", "courtesyLevels"}, Kind{"School", "schoolLevels"}}) {
+    const auto& specs = region["countryside"][kind.list];
+    for (size_t i = 0; i < specs.size(); ++i) {
+      const std::string name = kind.prefix + std::to_string(i + 1);
+      SCOPED_TRACE(name);
+      const nlohmann::json* level = child(*levels, name);
+      ASSERT_NE(level, nullptr);
+      EXPECT_FALSE(level->value("active", true)) << "switched on by the controller only";
+      ASSERT_NE(child(*level, "Start"), nullptr);
+      const nlohmann::json* stops = child(*level, "Stops");
+      ASSERT_NE(stops, nullptr);
+      ASSERT_EQ((*stops)["children"].size(), specs[i]["stops"].size());
+      for (const auto& stop : (*stops)["children"]) {
+        const std::string path = "Countryside/Levels/" + name + "/Stops/" + stop["name"].get<std::string>();
+        const nlohmann::json* zone = child(*child(stop, "Pickup"), "Zone");
+        ASSERT_NE(zone, nullptr) << path;
+        const auto& pickup = zone->at("components")[1];
+        EXPECT_EQ(pickup["type"], "CityBusStopPickUp");
+        EXPECT_EQ(pickup["fields"]["busStopManager"]["ref"], path) << "the zone counts its own stop";
+        EXPECT_EQ(pickup["fields"]["resetPos"]["ref"], path + "/ParkPose");
+        EXPECT_EQ(child(stop, "Passengers")->at("children").size(), 4u) << "four passengers a stop";
+      }
+    }
+  }
+
+  const auto spoil = [&](const char* key, const nlohmann::json& value) {
+    nlohmann::json desc = region;
+    nlohmann::json* at = &desc["countryside"];
+    std::string path = key;
+    for (size_t dot; (dot = path.find('.')) != std::string::npos; path = path.substr(dot + 1)) {
+      const std::string part = path.substr(0, dot);
+      at = part.find_first_not_of("0123456789") == std::string::npos ? &(*at)[std::stoul(part)] : &(*at)[part];
+    }
+    (*at)[path] = value;
+    return desc;
+  };
+  struct Fault {
+    const char* name;
+    nlohmann::json desc;
+    const char* message;
+  };
+  const Fault faults[] = {
+      {"a stop in a junction", spoil("stops.0.at", 1702), "within 25 m of a junction"},
+      {"a stop off its road's end", spoil("stops.0.at", 5), "at least 20 m from its ends"},
+      {"a stop on no road", spoil("stops.0.road", "Nowhere"), "stop 'ValleyEnd': no road named 'Nowhere'"},
+      {"a stop driven sideways", spoil("stops.0.direction", "across"), "'direction' is along or against"},
+      {"a level naming no stop", spoil("courtesyLevels.0.stops", {"Atlantis"}), "courtesy level 1: 'stops' names"},
+      {"a level naming a stop twice", spoil("schoolLevels.1.stops", {"HillCrest", "HillCrest"}),
+       "school level 2: 'stops' names candidate stops of 'stops', each once"},
+      {"a station on no road", spoil("station.road", "Nowhere"), "countryside: station: no road named"},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    const ToolRun bad = build(f.desc);
+    EXPECT_EQ(bad.exitCode, 1) << bad.output;
+    EXPECT_NE(bad.output.find(f.message), std::string::npos) << bad.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+}

@@ -151,6 +151,8 @@ def make(template, kit, model, index, garage_fields):
                             comp["fields"]["materials"] = [f"GarageBody{index}"]
         elif name in ("CabinLight", "Screens"):
             _shift(child, 0.0, fit.height, outward=False)
+        elif name == "SchoolBusText":  # on the roof behind the front
+            _shift(child, fit.front, fit.height, outward=False)
         elif name in ("MirrorView", "WashCam"):
             _shift(child, fit.front, fit.height, fit=fit)
         elif name == "PassengerCam":

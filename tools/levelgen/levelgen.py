@@ -20,6 +20,7 @@ import sys
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 
 import career  # noqa: E402
+import countryside  # noqa: E402
 import emit  # noqa: E402
 import garage  # noqa: E402
 import lanes  # noqa: E402
@@ -41,6 +42,7 @@ TOP_KEYS = ({"name", "seed", "clear", "environment", "sun", "ground", "roads", "
             | set(garage.KEYS) | set(missions.KEYS))
 TOP_KEYS |= set(tutorial.KEYS)
 TOP_KEYS |= set(race.KEYS)
+TOP_KEYS |= set(countryside.KEYS)
 
 
 def _group(name, spots, kit):
@@ -162,6 +164,7 @@ def build(desc, kit, seed, folder="."):
     objects.extend(tutorial.build(desc, roads))
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
     objects.extend(race.build(desc, kit, roads, folder, seed))  # the race course and its buses
+    objects.extend(countryside.build(desc, kit, roads, ground, seed))  # the courtesy and school-bus levels
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:

@@ -173,7 +173,6 @@ std::string DetourNavMesh::Build(const std::vector<glm::vec3>& vertices, const s
   const int tilesX = static_cast<int>(std::ceil((hi.x - lo.x) / tileWidth)) + 1;
   const int tilesZ = static_cast<int>(std::ceil((hi.z - lo.z) / tileWidth)) + 1;
   const float origin[3] = {lo.x, lo.y - 1.0f, lo.z};
-  if (std::string error = InitMesh(origin, tileWidth, tilesX * tilesZ, kPolysPerTile); !error.empty()) return error;
 
   // Each triangle goes to every tile its bounds touch, border included.
   const float border = (std::ceil(s.agentRadius / s.cellSize) + 3.0f) * s.cellSize;
@@ -195,6 +194,12 @@ std::string DetourNavMesh::Build(const std::vector<glm::vec3>& vertices, const s
           tileTris[static_cast<size_t>(z * tilesX + x)].push_back(
               static_cast<int>(indices[t + static_cast<size_t>(k)]));
   }
+  // Room for the tiles that hold a road only: far-apart road networks (the career and the
+  // countryside of one scene) leave most of the grid between them empty, and a slot for every
+  // cell of it would not fit Detour's tile references.
+  int occupied = 0;
+  for (const std::vector<int>& tris : tileTris) occupied += tris.empty() ? 0 : 1;
+  if (std::string error = InitMesh(origin, tileWidth, occupied, kPolysPerTile); !error.empty()) return error;
   rcContext ctx(false);
   for (int z = 0; z < tilesZ; ++z)
     for (int x = 0; x < tilesX; ++x) {

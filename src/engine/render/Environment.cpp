@@ -1,5 +1,7 @@
 #include "engine/render/Environment.h"
 
+#include "engine/render/RoadRenderer.h"
+
 #include "engine/assets/AssetCodecs.h"
 #include "engine/core/Registry.h"
 #include "engine/core/World.h"
@@ -41,12 +43,18 @@ void Environment::ApplyPreset(EnvironmentPreset look) {
   }
 }
 
-const Environment* Environment::Current(const World& world) {
+const Environment* Environment::Current(const World& world) { return Current(world, nullptr); }
+
+const Environment* Environment::Current(const World& world, const Environment* leaving) {
   const Environment* current = nullptr;
   for (const Environment* e : world.FindObjectsOfType<Environment>())
-    if (e->enabled() && (!current || e->priority > current->priority)) current = e;
+    if (e != leaving && e->enabled() && (!current || e->priority > current->priority)) current = e;
   return current;
 }
+
+void Environment::OnEnable() { RoadRenderer::FollowEnvironment(world()); }
+
+void Environment::OnDisable() { RoadRenderer::FollowEnvironment(world(), this); }
 
 RoadSurface Environment::roadLook() const {
   if (roadSurface != RoadSurface::ByPreset) return roadSurface;

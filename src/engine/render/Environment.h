@@ -35,9 +35,15 @@ class Environment : public Component {
 
   // The environment the world shows now, or nullptr for the default look.
   static const Environment* Current(const World& world);
+  // The same with `leaving` left out: the look the world falls back to as it goes.
+  static const Environment* Current(const World& world, const Environment* leaving);
 
   // The road look this environment gives: roadSurface, or the preset's for ByPreset.
   RoadSurface roadLook() const;
+
+  // The roads built in another look are built again in the world's look now (RoadRenderer).
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Sets every colour and distance above to the look of `look`.
   void ApplyPreset(EnvironmentPreset look);

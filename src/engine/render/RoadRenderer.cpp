@@ -19,8 +19,8 @@ namespace {
 constexpr const char* kPartNames[] = {"Surface", "Markings", "Kerbs"};
 
 // The level's environment decides, as the renderer picks it.
-RoadSurface SurfaceLook(const World& world) {
-  const Environment* current = Environment::Current(world);
+RoadSurface SurfaceLook(const World& world, const Environment* leaving = nullptr) {
+  const Environment* current = Environment::Current(world, leaving);
   return current ? current->roadLook() : RoadSurface::Dry;
 }
 
@@ -90,8 +90,17 @@ void RoadRenderer::AddPart(const char* name, std::shared_ptr<Mesh> mesh, bool ca
   renderer.castShadows = castShadows;
 }
 
-void RoadRenderer::Rebuild() {
+void RoadRenderer::Rebuild() { Build(SurfaceLook(world())); }
+
+void RoadRenderer::FollowEnvironment(World& world, const Environment* leaving) {
+  const RoadSurface look = SurfaceLook(world, leaving);
+  for (RoadRenderer* road : world.FindObjectsOfType<RoadRenderer>())
+    if (road->built_ && road->Weathers() && road->builtLook_ != look) road->Build(look);
+}
+
+void RoadRenderer::Build(RoadSurface weather) {
   ClearBuilt();
+  built_ = false;
   auto* collider = gameObject().GetComponent<MeshCollider>();
   if (const std::string problem = Problem(); !problem.empty()) {
     engine().log().Warning("road '" + gameObject().Path() + "' is not built: " + problem);
@@ -103,7 +112,9 @@ void RoadRenderer::Rebuild() {
   options.lanes = lanes;
   meshkit::RoadMeshes built = meshkit::RoadRibbon(GroundLine(points, closed), options);
   // Only a carriageway weathers: the same bands laid as grass or paving stay as they are.
-  const RoadSurface look = markings || kerbs ? SurfaceLook(world()) : RoadSurface::Dry;
+  const RoadSurface look = Weathers() ? weather : RoadSurface::Dry;
+  builtLook_ = look;
+  built_ = true;
   for (glm::vec4& c : built.surface.colors) c = Weathered(surfaceColor, look);
   if (look == RoadSurface::Snowy)
     for (glm::vec4& c : built.markings.colors) c = glm::mix(c, glm::vec4(0.9f, 0.92f, 0.95f, c.a), 0.5f);

@@ -7,7 +7,9 @@
 //
 // The same band with markings and kerbs off and its own surface colour makes pavements, verges
 // and the ground under a level. A carriageway (markings or kerbs on) is built in the weather of
-// the level's environment (Environment::roadLook): darker and shiny when wet, pale when snowy.
+// the level's environment (Environment::roadLook): darker and shiny when wet, pale when snowy; when
+// the world's environment changes (a mode's own switched on over the scene's), the carriageways
+// built in another look are built again.
 
 #include <glm/glm.hpp>
 #include <memory>
@@ -19,7 +21,10 @@
 
 namespace engine {
 
+class Environment;
 class Registry;
+class World;
+enum class RoadSurface;
 
 class RoadRenderer : public Component {
  public:
@@ -36,6 +41,12 @@ class RoadRenderer : public Component {
   void Awake() override;
   // Builds the meshes again from the fields, replacing the children made before.
   void Rebuild();
+  // The weather the last build was made in (Dry for bands that never weather).
+  RoadSurface builtLook() const { return builtLook_; }
+
+  // Rebuilds the carriageways of `world` whose look differs from the world's environment now,
+  // `leaving` (an environment going) left out.
+  static void FollowEnvironment(World& world, const Environment* leaving = nullptr);
 
   // What the last build made; null when the fields could not make a road.
   const std::shared_ptr<Mesh>& surfaceMesh() const { return surface_; }
@@ -49,10 +60,14 @@ class RoadRenderer : public Component {
   std::string Problem() const;
   void ClearBuilt();
   void AddPart(const char* name, std::shared_ptr<Mesh> mesh, bool castShadows);
+  void Build(RoadSurface look);
+  bool Weathers() const { return markings || kerbs; }
 
   std::shared_ptr<Mesh> surface_;
   std::shared_ptr<Mesh> markings_;
   std::shared_ptr<Mesh> kerbs_;
+  RoadSurface builtLook_{};
+  bool built_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/art/Animals.h"
+#include "game/art/Countryside.h"
 #include "game/art/CutsceneProps.h"
 #include "game/art/GarageBuses.h"
 #include "game/art/Palette.h"
@@ -61,6 +62,10 @@ std::vector<std::shared_ptr<engine::Mesh>> StandardMeshes() {
   AddMesh(out, TrafficCone(), "Cone");
   for (std::uint32_t seed = 1; seed <= 3; ++seed) AddMesh(out, Rock(seed), "Rock" + std::to_string(seed));
   AddMesh(out, ScreeSlope(), "ScreeSlope");
+  AddMesh(out, Hill(), "Hill");
+  AddMesh(out, GrassField(), "GrassField");
+  AddMesh(out, SchoolSign(), "SchoolSign");
+  for (int variant = 1; variant <= 2; ++variant) AddMesh(out, SnowTree(variant), "SnowTree" + std::to_string(variant));
   AddMesh(out, BusCabinLight(), "BusCabinLight");
   AddMesh(out, BusScreens(), "BusScreens");
   AddMesh(out, HeadlightBeam(), "HeadlightBeam");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/assets/Assets.h"
+#include "game/art/Countryside.h"
 
 namespace game::art {
 
@@ -32,6 +33,9 @@ std::shared_ptr<engine::Texture> WaterStreaks() {
   return texture;
 }
 
-void RegisterKitTextures(engine::Assets& assets) { assets.Add(WaterStreaks()); }
+void RegisterKitTextures(engine::Assets& assets) {
+  assets.Add(WaterStreaks());
+  RegisterCountrysideTextures(assets);
+}
 
 }  // namespace game::art

@@ -1,6 +1,7 @@
 #pragma once
 // The kit's few textures, made in code under the names scenes use: "WaterStreaks" (running water
-// for the wash curtains, scrolled by the props' texture scrollers).
+// for the wash curtains, scrolled by the props' texture scrollers) and the countryside's ground
+// and hillsides in green and in snow (Countryside.h).
 
 #include <memory>
 

@@ -17,6 +17,7 @@
 #include "game/level/GameHandler.h"
 #include "game/level/Routes.h"
 #include "game/level/StationsData.h"
+#include "game/modes/CourtesyModeLevels.h"
 #include "game/world/passengers/PassengerAI.h"
 
 namespace game {
@@ -68,6 +69,10 @@ void GameplayCarrerMode::Awake() {
   // the scripts that wake with the scene see the chosen bus.
   if (engine::GameObject* bus = At(buses, record.currentBus); bus != nullptr && handler_) handler_->currentBus = bus;
   MissionMode = record.currentMode == "MissionMode";
+  // The courtesy and school-bus levels share the scene but not the career: no departure station,
+  // its passengers, its job board or its guidance (CourtesyModeLevels sets those levels up).
+  countrysideLevel_ = CourtesyModeLevels::PlaysMode(record.currentMode);
+  if (countrysideLevel_) return;
   if (!MissionMode) {
     NameDeparture(record.sat1);
     return;
@@ -84,6 +89,7 @@ void GameplayCarrerMode::Start() { StartCoroutine(StartUp()); }
 
 engine::Routine GameplayCarrerMode::StartUp() {
   co_await engine::WaitForSeconds(kStartDelay);
+  if (countrysideLevel_) co_return;
   if (MissionMode) {
     ActiveMissionMode();
     co_return;

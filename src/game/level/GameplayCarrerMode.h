@@ -87,6 +87,7 @@ class GameplayCarrerMode : public engine::Component, public CareerJobs {
   void WarnOnce(bool& warned, const std::string& message);
 
   engine::Ref<GameHandler> handler_;  // the controller on this object; Instance is set only later
+  bool countrysideLevel_ = false;     // a courtesy or school-bus level: the career stays out
   bool warnedShortBoard_ = false;
   bool warnedNoDeparture_ = false;
   bool warnedNoMission_ = false;

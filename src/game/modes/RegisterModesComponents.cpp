@@ -1,6 +1,7 @@
 #include "game/modes/RegisterModesComponents.h"
 
 #include "engine/core/Registry.h"
+#include "game/modes/CourtesyModeLevels.h"
 #include "game/modes/CourtesyModeManager.h"
 #include "game/modes/CreateLine.h"
 #include "game/modes/CreateRoute.h"
@@ -39,6 +40,7 @@ void RegisterModesComponents(engine::Registry& registry) {
   ModeSelectionManager::Register(registry);
   LevelSelectionManager::Register(registry);
   RaceModeSlectionPanel::Register(registry);
+  CourtesyModeLevels::Register(registry);
 }
 
 }  // namespace game

@@ -115,3 +115,32 @@ TEST(NavMeshBuild, NothingToBuildFromIsAnError) {
   EXPECT_NE(mesh.Build({}, {}), "");
   EXPECT_FALSE(mesh.valid());
 }
+
+TEST(NavMeshBuild, TwoRoadNetworksFarApartBuildOneMeshWithPathsInEach) {
+  // Two road squares 5 km apart across and along, as one scene's career and countryside are:
+  // the grid of tiles between them is far larger than the tiles they fill.
+  std::vector<glm::vec3> v;
+  std::vector<std::uint32_t> i;
+  const auto quad = [&](float x0, float z0, float x1, float z1) {
+    const auto base = static_cast<std::uint32_t>(v.size());
+    v.insert(v.end(), {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+    i.insert(i.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+  };
+  quad(-500, -10, 4600, 10);  // a long highway
+  quad(0, 4000, 1800, 4010);  // a country road far north
+  engine::NavMesh mesh;
+  ASSERT_EQ(mesh.Build(v, i), "");
+  engine::NavMeshPath path;
+  struct Case {
+    const char* name;
+    glm::vec3 from, to;
+  } cases[] = {{"along the highway", {0, 0, 0}, {4000, 0, 0}},
+               {"along the country road", {100, 0, 4005}, {1700, 0, 4005}}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(mesh.CalculatePath(c.from, c.to, path)) << c.name;
+    EXPECT_NEAR(glm::distance(path.corners.back(), c.to), 0.0f, 1.0f) << c.name;
+  }
+  EXPECT_FALSE(mesh.CalculatePath({0, 0, 0}, {100, 0, 4005}, path) &&
+               glm::distance(path.corners.back(), glm::vec3(100, 0, 4005)) < 1.0f)
+      << "no road joins the two";
+}

@@ -263,3 +263,57 @@ TEST(RoadRenderer, ACarriagewayTakesTheWeatherOfTheEnvironmentAndAGrassBandDoesN
     EXPECT_EQ(shine > 0.0f, c.shiny);
   }
 }
+
+TEST(RoadRenderer, ACarriagewayFollowsTheWorldsEnvironmentAsItChanges) {
+  testing_support::TestEngine e;
+  auto& desert = e->world().CreateObject("Desert").AddComponent<Environment>();
+  desert.preset = EnvironmentPreset::DesertCity;
+  RoadRenderer& road = MakeRoad(e, {{{0, 0, 0}, {60, 0, 0}}});
+  GameObject& bandObject = e->world().CreateObject("Verge");
+  bandObject.SetActive(false);
+  auto& band = bandObject.AddComponent<RoadRenderer>();
+  band.points = {{0, 0, 10}, {60, 0, 10}};
+  band.markings = band.kerbs = false;
+  bandObject.SetActive(true);
+  ASSERT_EQ(road.builtLook(), RoadSurface::Dry);
+  const auto brightness = [](const RoadRenderer& r) {
+    const glm::vec4 c = r.surfaceMesh()->colors.front();
+    return c.r + c.g + c.b;
+  };
+  const float dry = brightness(road);
+  const auto bandMesh = band.surfaceMesh();
+
+  // A mode's snow, outranking the desert, is switched on and off again.
+  GameObject& snowObject = e->world().CreateObject("Snow");
+  snowObject.SetActive(false);
+  auto& snow = snowObject.AddComponent<Environment>();
+  snow.preset = EnvironmentPreset::Snow;
+  snow.priority = 1;
+  struct Step {
+    const char* name;
+    bool snowOn;
+    int snowPriority;
+    RoadSurface look;
+  };
+  const Step steps[] = {
+      {"snow switched on", true, 1, RoadSurface::Snowy},
+      {"snow switched off", false, 1, RoadSurface::Dry},
+      {"snow below the desert", true, -1, RoadSurface::Dry},
+      {"snow above it again", false, 1, RoadSurface::Dry},
+      {"and on", true, 1, RoadSurface::Snowy},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    snow.priority = s.snowPriority;
+    snowObject.SetActive(s.snowOn);
+    EXPECT_EQ(road.builtLook(), s.look);
+    EXPECT_EQ(brightness(road) > dry * 1.5f, s.look == RoadSurface::Snowy);
+    EXPECT_EQ(road.gameObject().GetComponent<MeshCollider>()->sharedMesh, road.surfaceMesh())
+        << "the wheels roll on what is drawn";
+    EXPECT_EQ(LiveChildren(road.gameObject()).size(), 3u) << "the parts built before are replaced";
+    EXPECT_EQ(band.surfaceMesh(), bandMesh) << "a grass band never weathers";
+  }
+  // The component switched off rather than its object.
+  snow.SetEnabled(false);
+  EXPECT_EQ(road.builtLook(), RoadSurface::Dry);
+}

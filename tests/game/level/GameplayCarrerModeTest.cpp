@@ -419,3 +419,21 @@ INSTANTIATE_TEST_SUITE_P(GameplayCarrerModeJobs, GameplayCarrerModeJob,
                                            JobCase{"DubaiLondonRowToAjman", 0, 0, 3, "DubaiAjman", {2}, {2, 3}},
                                            JobCase{"DubaiMadridRowToAbuDhabi", 0, 2, 1, "DubaiAbuDhabi", {0}, {1}}),
                          [](const ::testing::TestParamInfo<JobCase>& param) { return std::string(param.param.name); });
+
+TEST_F(GameplayCarrerModeLevel, ASchoolBusLevelGetsNoCareerDeparture) {
+  // The courtesy levels ("Jungle") are told apart the same way (CourtesyModeLevels::PlaysMode).
+  Record().currentMode = "Snow";
+  Record().sat1 = 2;
+  Record().currentPath = "SharjahAjman";
+  BuildCareer();
+  EXPECT_EQ(introTitle->text, "BUS STATION") << "no station named on the banner";
+  te.Frames(1);
+  RunUntil(0.5);
+  for (game::StationsData* station : stations) {
+    EXPECT_FALSE(station->Paths[0]->activeSelf());
+    EXPECT_FALSE(station->StartPoint->activeSelf());
+  }
+  EXPECT_TRUE(Handler().passenger.empty()) << "no station passengers to board";
+  EXPECT_TRUE(ShownInstructions().empty()) << "no career route shown";
+  EXPECT_EQ(Saved().currentPath, "SharjahAjman") << "the career's route is left as it was";
+}
