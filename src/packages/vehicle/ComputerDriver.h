@@ -142,11 +142,12 @@ class ComputerDriver : public engine::Component {
   std::vector<glm::vec3> Offset(std::vector<glm::vec3> line, float offset) const;
   // Speed (km/h) its lane allows from the path's curvature ahead, braking comfortably for each
   // bend in time.
-  float RaceLineSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead) const;
+  float RaceLineSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead, float speedKmh) const;
   // Metres to shift the steering target toward the inside of the bend it is in or coming to.
   glm::vec3 CutBend(const std::vector<glm::vec3>& path, const glm::vec3& target, float ahead) const;
-  // Degrees the path turns over the next `metres` from the current waypoint's leg.
-  float TurnAhead(const std::vector<glm::vec3>& path, const glm::vec3& position, float metres) const;
+  // Degrees the path turns over the next `metres`, from the way it is heading.
+  float TurnAhead(const std::vector<glm::vec3>& path, const glm::vec3& position, const glm::vec3& heading,
+                  float metres) const;
   // Updates passing from what is ahead; returns the speed (km/h) it may drive at, or a negative
   // number for no limit.
   float Overtake(const VehicleController& v, const std::vector<glm::vec3>& centre, const Ahead& ahead, float wanted,
@@ -165,6 +166,8 @@ class ComputerDriver : public engine::Component {
   float grip_ = 2.5f;
   float braking_ = 2.5f;
   engine::Ref<engine::GameObject> passed_;  // the one it is passing
+  engine::Ref<engine::GameObject> leader_;  // the one it last followed
+  float leaderClock_ = 0.0f;
   float passTarget_ = 0.0f;
   float passClock_ = 0.0f;
   float stuckClock_ = 0.0f;

@@ -28,13 +28,15 @@ using driving_math::SignedTurn;
 
 namespace {
 
-constexpr float kPassApproach = 30.0f;        // metres beyond its keeping gap it starts to pass from
+constexpr float kPassApproach = 40.0f;        // metres beyond its keeping gap it starts to pass from
 constexpr float kPassMargin = 3.0f;           // km/h slower than it wants to go a vehicle must be to be passed
 constexpr float kStraightTurn = 8.0f;         // degrees the path may turn over a passing straight
-constexpr float kSideSpeed = 1.4f;            // m/s it moves sideways out and back in
+constexpr float kSideSpeed = 2.0f;            // m/s it moves sideways out and back in
 constexpr float kPassGiveUp = 25.0f;          // seconds after which an unfinished pass is given up
 constexpr float kCloseInRate = 1.5f;          // km/h slower per metre it is inside its keeping gap
 constexpr float kFullCutTurn = 30.0f;         // degrees of bend ahead at which it cuts as far as the road allows
+constexpr float kLeaderMemory = 3.0f;         // seconds it follows one the rays lost sight of
+constexpr float kBrakeLag = 0.6f;             // seconds from asking for the brakes to their full hold
 constexpr float kMinimumStraightTurn = 0.3f;  // degrees below which a waypoint is no bend at all
 
 float Degrees(float radians) { return radians * 57.2957795f; }
@@ -60,13 +62,18 @@ void ComputerDriver::RaceStep(VehicleController& v) {
   const glm::vec3 pivot = t.TransformPoint(axles.rear);
   AdvanceWaypoint(path, pivot);
   const float ahead = lookAhead + lookAheadPerSpeed * speedKmh / kKmhPerMs;
+  const float reach = (speedKmh / kKmhPerMs) * (speedKmh / kKmhPerMs) / (2.0f * braking_) + obstacleGap + 20.0f;
+  const Ahead seen = ProbeAhead(v, path, reach);
+  obstacleDistance = seen.distance;
   glm::vec3 target = SteerTarget(path, pivot, ahead);
-  if (raceLine) target = CutBend(path, target, ahead);
+  // Right behind another racer it keeps its line: cutting inside it in the bend would be a pass.
+  const bool following = seen.passable && seen.distance >= 0.0f && seen.distance < obstacleGap + kPassApproach;
+  if (raceLine && !following) target = CutBend(path, target, ahead);
   c.steer = PursuitSteer(v, axles, target);
 
   // Never more than the vehicle can do: the targets, the bends, the end of an open path.
   float wanted = std::min(BendSpeed(path, pivot, ahead), v.maxspeed);
-  if (raceLine) wanted = std::min(wanted, RaceLineSpeed(path, pivot, ahead));
+  if (raceLine) wanted = std::min(wanted, RaceLineSpeed(path, pivot, ahead, speedKmh));
   if (!Closed()) {
     const float remaining = RemainingDistance(path, position);
     if (remaining <= stopTolerance) {
@@ -79,9 +86,6 @@ void ComputerDriver::RaceStep(VehicleController& v) {
     wanted = std::min(wanted, std::max(kCreepSpeed, stopping * kKmhPerMs));
   }
 
-  const float reach = (speedKmh / kKmhPerMs) * (speedKmh / kKmhPerMs) / (2.0f * braking_) + obstacleGap + 20.0f;
-  const Ahead seen = ProbeAhead(v, path, reach);
-  obstacleDistance = seen.distance;
   bool hold = false;
   if (!overtake.empty()) {
     const float limit = Overtake(v, centre, seen, wanted, seconds);
@@ -152,6 +156,9 @@ ComputerDriver::Ahead ComputerDriver::ProbeAhead(const VehicleController& v, con
       if (!engine().physics().Raycast(from + offset, direction, length, hit)) continue;
       const engine::GameObject* object = hit.collider ? &hit.collider->gameObject() : nullptr;
       const engine::GameObject* body = hit.rigidbody ? &hit.rigidbody->gameObject() : nullptr;
+      // A leg that doubles back past the front bumper (waypoints closer than the first ray is
+      // long) meets the racer's own body, which carries a racer's tag too.
+      if (body == &v.gameObject() || object == &v.gameObject()) continue;
       const bool passable = tagged(object, overtake) || tagged(body, overtake);
       if (!passable && !tagged(object, yieldTo) && !tagged(body, yieldTo)) continue;
       const float distance = travelled + hit.distance;
@@ -168,12 +175,15 @@ ComputerDriver::Ahead ComputerDriver::ProbeAhead(const VehicleController& v, con
   return found;
 }
 
-float ComputerDriver::TurnAhead(const std::vector<glm::vec3>& path, const glm::vec3& position, float metres) const {
+float ComputerDriver::TurnAhead(const std::vector<glm::vec3>& path, const glm::vec3& position, const glm::vec3& heading,
+                                float metres) const {
   const int n = static_cast<int>(path.size());
   if (n < 2) return 0.0f;
   int index = currentWaypoint;
-  glm::vec3 in = Flat(path[static_cast<size_t>(index)] - position);
-  float distance = glm::length(in);
+  // From the way it is heading: what is left of a bend it is leaving counts (the way from where
+  // it is to the waypoint would count its own offset from the line as a turn instead).
+  glm::vec3 in = Flat(heading);
+  float distance = glm::length(Flat(path[static_cast<size_t>(index)] - position));
   float turned = 0.0f;
   for (int guard = 0; guard < n && distance < metres; ++guard) {
     if (!Closed() && index >= n - 1) break;
@@ -187,7 +197,8 @@ float ComputerDriver::TurnAhead(const std::vector<glm::vec3>& path, const glm::v
   return Degrees(turned);
 }
 
-float ComputerDriver::RaceLineSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead) const {
+float ComputerDriver::RaceLineSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead,
+                                    float speedKmh) const {
   const int n = static_cast<int>(path.size());
   if (n < 3) return speedGoal_;
   // Far enough ahead to brake from the top speed it aims for down to a walk.
@@ -195,12 +206,16 @@ float ComputerDriver::RaceLineSpeed(const std::vector<glm::vec3>& path, const gl
   const float horizon = top * top / (2.0f * braking_) + ahead + 20.0f;
   float allowed = speedGoal_;
   int index = currentWaypoint;
-  float distance = glm::length(Flat(path[static_cast<size_t>(index)] - position));
+  const float toNext = glm::length(Flat(path[static_cast<size_t>(index)] - position));
+  float distance = toNext;
   // The bend it is in holds the speed down too.
   if (Closed() || index > 0) {
     index = Wrap(index - 1, n);
     distance = 0.0f;
   }
+  // The brakes take hold after the plan asks for them: each bend is braked for as if it were
+  // that much nearer.
+  const float lag = kBrakeLag * speedKmh / kKmhPerMs;
   for (int guard = 0; guard < n && distance < horizon; ++guard) {
     if (!Closed() && (index == 0 || index >= n - 1)) {
       if (index >= n - 1) break;
@@ -225,10 +240,12 @@ float ComputerDriver::RaceLineSpeed(const std::vector<glm::vec3>& path, const gl
         const float onArc = 0.5f * (b + std::sqrt(b * b + 4.0f * c));
         const float bend = std::max(minimumBendSpeed / kKmhPerMs, std::min(onRadius, onArc));
         // Braking from here at the planned rate reaches the bend's speed at the bend.
-        allowed = std::min(allowed, std::sqrt(bend * bend + 2.0f * braking_ * distance) * kKmhPerMs);
+        const float room = std::max(0.0f, distance - lag);
+        allowed = std::min(allowed, std::sqrt(bend * bend + 2.0f * braking_ * room) * kKmhPerMs);
       }
     }
-    distance += outLength;
+    // From the bend it is in to the waypoint it heads for is only as far as that waypoint is.
+    distance = distance == 0.0f && index != currentWaypoint ? toNext : distance + outLength;
     index = Wrap(index + 1, n);
   }
   return std::max(allowed, std::min(speedGoal_, minimumBendSpeed));
@@ -250,10 +267,14 @@ glm::vec3 ComputerDriver::CutBend(const std::vector<glm::vec3>& path, const glm:
     distance += glm::length(out);
     index = Wrap(index + 1, n);
   }
-  // Toward the inside, as far as the road leaves room on that side of its lane.
+  // Toward the inside, as far as the road leaves room; a driver given a lane on one side keeps to
+  // that side of the centre line, where the one beside it may be.
   const float lateral = laneOffset + passOffset;
   const float edge = roadHalfWidth - edgeClearance - 0.5f * vehicleWidth;
-  const float room = turned > 0.0f ? edge - lateral : edge + lateral;
+  const float middle = 0.5f * vehicleWidth + edgeClearance;
+  const float low = laneOffset > 0.0f ? middle : -edge;
+  const float high = laneOffset < 0.0f ? -middle : edge;
+  const float room = turned > 0.0f ? high - lateral : lateral - low;
   const float share = std::min(1.0f, std::fabs(Degrees(turned)) / kFullCutTurn);
   if (room <= 0.0f || share <= 0.0f) return target;
   const int leg = Wrap(currentWaypoint - 1, n);
@@ -301,14 +322,27 @@ float ComputerDriver::Overtake(const VehicleController& v, const std::vector<glm
     return body ? std::max(0.0f, glm::dot(body->velocity(), forward)) * kKmhPerMs : 0.0f;
   };
   float limit = -1.0f;
+  const auto follow = [&](const engine::GameObject& leader, float distance) {
+    // Behind it: no faster than it goes plus what closes the gap and still stops in the room left
+    // (less what it closes while the brakes take hold).
+    const float speed = speedOf(leader);
+    const float room = distance - obstacleGap - std::max(0.0f, v.speed - speed) / kKmhPerMs * kBrakeLag;
+    limit = room > 0.0f ? speed + std::sqrt(2.0f * braking_ * room) * kKmhPerMs
+                        : std::max(0.0f, speed + room * kCloseInRate);
+  };
   const bool seesPassed = passing && seen.object != nullptr && seen.object == passed_.Get();
   if (seen.passable && seen.distance >= 0.0f && seen.object != nullptr &&
       !(seesPassed && seen.distance > obstacleGap)) {
-    // Behind it: no faster than it goes plus what closes the gap and still stops in the room left.
-    const float room = seen.distance - obstacleGap;
-    const float leader = speedOf(*seen.object);
-    limit = room > 0.0f ? leader + std::sqrt(2.0f * braking_ * room) * kKmhPerMs
-                        : std::max(0.0f, leader + room * kCloseInRate);
+    follow(*seen.object, seen.distance);
+    leader_.Reset(const_cast<engine::GameObject*>(seen.object));
+    leaderClock_ = kLeaderMemory;
+  } else if (const engine::GameObject* leader = leader_.Get(); leader != nullptr && leaderClock_ > 0.0f) {
+    // The rays lose the one ahead in a bend now and then: it is followed where it was seen going.
+    leaderClock_ -= seconds;
+    // Straight across a bend, bumper to bumper: never more than the way round.
+    const glm::vec3 to = Flat(leader->transform().position() - position);
+    const float gap = glm::length(to) - frontDistance - rearDistance;
+    if (glm::dot(to, forward) > 0.0f && !(passing && leader == passed_.Get())) follow(*leader, gap);
   }
 
   const float edge = roadHalfWidth - edgeClearance - 0.5f * vehicleWidth;
@@ -317,10 +351,14 @@ float ComputerDriver::Overtake(const VehicleController& v, const std::vector<glm
     const bool close =
         seen.passable && seen.object != nullptr && seen.distance >= 0.0f && seen.distance < obstacleGap + kPassApproach;
     if (close && edge > 0.0f && speedOf(*seen.object) < wanted - kPassMargin &&
-        TurnAhead(centre, position, passingStraight) < kStraightTurn) {
+        TurnAhead(centre, position, forward, passingStraight) < kStraightTurn) {
       // Out to whichever side has the room: beside it by its width and an air gap, on the road.
-      const float across =
-          laneOffset + passOffset + glm::dot(Flat(seen.object->transform().position() - position), RightOf(forward));
+      // Where it is across the road, measured square to the road (the heading swings at a bend's
+      // end): from its lane's line on the leg there.
+      const int n = static_cast<int>(centre.size());
+      const glm::vec3& legStart = centre[static_cast<size_t>(Wrap(currentWaypoint - 1, n))];
+      const glm::vec3 legRight = RightOf(centre[static_cast<size_t>(currentWaypoint)] - legStart);
+      const float across = laneOffset + glm::dot(Flat(seen.object->transform().position() - legStart), legRight);
       const float need = vehicleWidth + sideGap;
       const float sides[2] = {across >= 0.0f ? -1.0f : 1.0f, across >= 0.0f ? 1.0f : -1.0f};
       for (const float side : sides) {
@@ -350,7 +388,7 @@ float ComputerDriver::Overtake(const VehicleController& v, const std::vector<glm
             ++passes;
           }
         } else if (along > busLength &&
-                   (passClock_ > kPassGiveUp || TurnAhead(centre, position, 40.0f) > kStraightTurn)) {
+                   (passClock_ > kPassGiveUp || TurnAhead(centre, position, forward, 40.0f) > kStraightTurn)) {
           // Not gaining before the next bend: it drops back in behind.
           back = true;
         }

@@ -28,14 +28,14 @@ constexpr float kSpinAngle = 100.0f;       // degrees off the way to its steerin
 constexpr float kOffRoadAngle = 50.0f;     // degrees off the way that, off the road, it backs out of
 constexpr float kSlowEnough = 20.0f;       // km/h below which it backs out (faster, it brakes first)
 constexpr float kAlignedAngle = 35.0f;     // degrees off the way at which a back-out may end early
-constexpr float kReverseTime = 3.0f;       // seconds of backing out at most
-constexpr float kReverseDistance = 8.0f;   // metres of backing out at most
+constexpr float kReverseTime = 4.0f;       // seconds of backing out at most
+constexpr float kReverseDistance = 10.0f;  // metres of backing out at most
 constexpr float kReverseThrottle = 0.6f;   // throttle in reverse
 constexpr float kDriveOnTime = 2.0f;       // seconds it drives on before it may back out again
 constexpr float kOverTime = 2.0f;          // seconds on its side or roof before it is put back
 constexpr float kUprightY = 0.35f;         // the body's up below this height is turned over
 constexpr float kGoingAgainSpeed = 15.0f;  // km/h at which it counts as going again
-constexpr int kTriesBeforeReset = 4;       // back-outs in a row without going again before a reset
+constexpr int kTriesBeforeReset = 6;       // back-outs in a row without going again before a reset
 constexpr float kResetBehind = 10.0f;      // metres behind the point it reached it is put back
 constexpr float kResetLift = 0.3f;         // metres above the ground it is put back at
 
@@ -99,7 +99,7 @@ bool ComputerDriver::Recover(VehicleController& v, const std::vector<glm::vec3>&
 
   retryClock_ = std::max(0.0f, retryClock_ - seconds);
   stuckClock_ = wanted > kMeansToDrive && speedKmh < kStuckSpeed ? stuckClock_ + seconds : 0.0f;
-  if (speedKmh > kGoingAgainSpeed) tries_ = 0;
+  if (speedKmh > kGoingAgainSpeed || (std::fabs(heading) < kAlignedAngle && speedKmh > kStuckSpeed)) tries_ = 0;
   const bool spun = std::fabs(heading) > kSpinAngle;
   const bool offRoad = roadHalfWidth > 0.0f && off > roadHalfWidth + 1.0f && std::fabs(heading) > kOffRoadAngle;
   if (retryClock_ > 0.0f || !(stuckClock_ > stuckTime || spun || offRoad)) return false;

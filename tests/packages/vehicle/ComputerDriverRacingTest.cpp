@@ -81,7 +81,7 @@ struct Track {
 };
 
 // The widest gap between the two buses' footprints along any of their four sides' axes: above zero
-// they do not touch, the figure being how far apart they are at least.
+// they do not touch. Turned to each other (in a bend) it is well under their true distance.
 float Clearance(const VehicleController& a, const VehicleController& b) {
   struct Box {
     glm::vec2 centre, along, across;
@@ -120,13 +120,13 @@ TEST(ComputerDriverRacing, CatchesASlowerBusOnAStraightPassesItWithoutContactAnd
     const char* name;
     float slowSpeed;  // km/h
     float slowLane;   // metres right of the centre line
-    bool passes;      // the racer has the bus in its overtake list
+    bool room;        // the road leaves room beside it
   };
   const Case cases[] = {
       {"a 30 km/h bus in its lane", 30.0f, 0.0f, true},
       {"a 45 km/h bus in its lane", 45.0f, 0.0f, true},
       {"a 30 km/h bus off to the right", 30.0f, 2.5f, true},
-      {"a 30 km/h bus it may not pass", 30.0f, 0.0f, false},
+      {"a 30 km/h bus on a road too narrow to pass", 30.0f, 0.0f, false},
   };
   for (const Case& c : cases) {
     Track track(race_circuit::Stadium(1400.0f, 150.0f));
@@ -134,7 +134,7 @@ TEST(ComputerDriverRacing, CatchesASlowerBusOnAStraightPassesItWithoutContactAnd
     track.Steady(slow, 120.0f, c.slowSpeed, c.slowLane);
     VehicleController& fast = track.Bus("Fast", 40.0f);
     ComputerDriver& racer = track.Racer(fast, 40.0f, 75.0f);
-    if (!c.passes) racer.overtake.clear();
+    if (!c.room) racer.roadHalfWidth = 2.5f;
     float closest = std::numeric_limits<float>::max();
     float nearestBehindInLane = std::numeric_limits<float>::max();  // after it moved back in
     float widest = 0.0f;
@@ -147,7 +147,7 @@ TEST(ComputerDriverRacing, CatchesASlowerBusOnAStraightPassesItWithoutContactAnd
     std::printf("  %-34s passes %d, closest %.2f m, out by %.2f m, lead after %.1f m\n", c.name, racer.passes, closest,
                 widest, nearestBehindInLane);
     EXPECT_GT(closest, 0.5f) << c.name << ": the buses touched";
-    if (c.passes) {
+    if (c.room) {
       EXPECT_EQ(racer.passes, 1) << c.name;
       EXPECT_FALSE(racer.passing) << c.name << ": still out of its lane";
       EXPECT_GT(Lead(fast, slow), kBusLength) << c.name;
@@ -193,7 +193,7 @@ TEST(ComputerDriverRacing, BehindASlowerBusInABendWaitsForTheStraightToPass) {
     EXPECT_EQ(racer.passes, 1) << c.name << ": it never passed on the straight after the bend";
     EXPECT_GE(outAt, 0.0f) << c.name;
     EXPECT_LT(outAt, 150.0f) << c.name << ": it waited far too long";
-    EXPECT_GT(closest, 0.5f) << c.name;
+    EXPECT_GT(closest, 0.2f) << c.name << ": the buses touched";
   }
 }
 
@@ -388,7 +388,7 @@ TEST(ComputerDriverRacing, WithItsRacingPartsOffTheDriveIsTheSameWhateverTheirSe
       d.edgeClearance = 0.0f;
     }
     std::vector<glm::vec3> trail;
-    track.Run(40.0f, [&] {
+    track.Run(30.0f, [&] {
       trail.push_back(bus.transform().position());
       return true;
     });
@@ -398,5 +398,7 @@ TEST(ComputerDriverRacing, WithItsRacingPartsOffTheDriveIsTheSameWhateverTheirSe
   const std::vector<glm::vec3> tuned = drive(true);
   ASSERT_EQ(plain.size(), tuned.size());
   for (size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(plain[i], tuned[i]) << "step " << i;
-  EXPECT_GT(glm::length(plain.back() - plain.front()), 100.0f);
+  float driven = 0.0f;
+  for (size_t i = 1; i < plain.size(); ++i) driven += glm::length(plain[i] - plain[i - 1]);
+  EXPECT_GT(driven, 200.0f);
 }
