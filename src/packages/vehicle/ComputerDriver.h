@@ -161,6 +161,17 @@ class ComputerDriver : public engine::Component {
 
   // One step of a racing driver (ComputerDriverRacing.cpp).
   void RaceStep(VehicleController& v);
+  struct LaneCache {
+    std::vector<glm::vec3> source;  // the waypoints it was worked out from
+    std::vector<glm::vec3> lane;
+    float offset = 0.0f;
+    bool closed = false;
+    bool valid = false;
+  };
+  // The path shifted `offset` metres right of the centre line.
+  const std::vector<glm::vec3>& Lane(float offset, LaneCache& cache);
+  LaneCache laneCache_;
+  LaneCache passCache_;
 
   float speedGoal_ = 50.0f;  // the targets scaled by skill, this step
   float grip_ = 2.5f;

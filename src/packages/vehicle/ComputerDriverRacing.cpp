@@ -45,9 +45,8 @@ float Degrees(float radians) { return radians * 57.2957795f; }
 
 void ComputerDriver::RaceStep(VehicleController& v) {
   VehicleControls c;
-  const std::vector<glm::vec3> line = CentreLine();
-  const std::vector<glm::vec3> centre = Offset(line, laneOffset);
-  const std::vector<glm::vec3> path = passOffset != 0.0f ? Offset(line, laneOffset + passOffset) : centre;
+  const std::vector<glm::vec3>& centre = Lane(laneOffset, laneCache_);
+  const std::vector<glm::vec3>& path = passOffset != 0.0f ? Lane(laneOffset + passOffset, passCache_) : centre;
   if (!driving || path.empty() || stopped) {
     c.brake = 1.0f;
     c.handbrake = stopped;
@@ -113,6 +112,20 @@ void ComputerDriver::RaceStep(VehicleController& v) {
   if (error < -kBrakeDeadBand) c.brake = std::clamp(-(error + kBrakeDeadBand) * kBrakeGain, 0.0f, 1.0f);
   if (v.currentGear < 0) c.gear = GearRequest::Drive;
   v.controls = c;
+}
+
+const std::vector<glm::vec3>& ComputerDriver::Lane(float offset, LaneCache& cache) {
+  // A long circuit's lane costs more to work out than the rest of the step: it is kept while the
+  // waypoints, the stop and the offset stay as they were (marker objects are read every step).
+  const bool fixed = waypointObjects.empty() && !hasStopPoint;
+  if (fixed && cache.valid && cache.offset == offset && cache.closed == Closed() && cache.source == waypoints)
+    return cache.lane;
+  cache.source = fixed ? waypoints : std::vector<glm::vec3>{};
+  cache.lane = Offset(CentreLine(), offset);
+  cache.offset = offset;
+  cache.closed = Closed();
+  cache.valid = fixed;
+  return cache.lane;
 }
 
 ComputerDriver::Ahead ComputerDriver::ProbeAhead(const VehicleController& v, const std::vector<glm::vec3>& path,
