@@ -19,7 +19,8 @@
 //   the braking it plans with), and the inside of a bend taken within the road;
 // - `recover`: from a spin, a stop against something, being stuck or off the road it reverses with
 //   counter-steer and goes on; turned over or lost it is put back on its path behind where it was;
-// - `skill` scales the targets it drives to (speed, bend grip, braking), never the vehicle.
+// - `skill` scales the targets it drives to (speed, bend grip, braking), never the vehicle;
+// and with any of them on it never asks for more than its vehicle's top speed (`maxspeed`).
 
 #include <glm/glm.hpp>
 #include <string>

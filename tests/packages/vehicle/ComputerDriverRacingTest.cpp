@@ -197,16 +197,19 @@ TEST(ComputerDriverRacing, BehindASlowerBusInABendWaitsForTheStraightToPass) {
   }
 }
 
-TEST(ComputerDriverRacing, SpunRoundItTurnsBackOnTheRoadAndGoesOn) {
+TEST(ComputerDriverRacing, SpunRoundOrOffTheRoadItTurnsBackOnTheRoadAndGoesOn) {
   struct Case {
     const char* name;
-    float turn;  // degrees off the way the circuit runs
+    float turn;    // degrees off the way the circuit runs
+    float across;  // metres right of the centre line
   };
-  const Case cases[] = {
-      {"facing back", 180.0f}, {"turned 130 degrees left", -130.0f}, {"turned 150 degrees right", 150.0f}};
+  const Case cases[] = {{"facing back", 180.0f, 0.0f},
+                        {"turned 130 degrees left", -130.0f, 0.0f},
+                        {"turned 150 degrees right", 150.0f, 0.0f},
+                        {"12 m off the road, turned 70 degrees away", 70.0f, 12.0f}};
   for (const Case& c : cases) {
     Track track(race_circuit::Stadium(1000.0f, 150.0f));
-    VehicleController& bus = track.Bus("Racer", 100.0f, 0.0f, c.turn);
+    VehicleController& bus = track.Bus("Racer", 100.0f, c.across, c.turn);
     ComputerDriver& racer = track.Racer(bus, 100.0f, 60.0f);
     float widest = 0.0f;
     float took = 0.0f;
@@ -221,7 +224,8 @@ TEST(ComputerDriverRacing, SpunRoundItTurnsBackOnTheRoadAndGoesOn) {
     EXPECT_GT(bus.transform().forward().z, 0.95f) << c.name;
     EXPECT_GE(racer.recoveries, 1) << c.name << ": it did not back out";
     EXPECT_EQ(racer.resets, 0) << c.name << ": it had to be put back";
-    EXPECT_LT(widest, track.circuit.halfWidth + 8.0f) << c.name << ": it wandered off";
+    EXPECT_LT(widest, std::max(c.across, track.circuit.halfWidth) + 8.0f) << c.name << ": it wandered off";
+    EXPECT_LT(track.OffCentre(bus.transform().position()), 1.5f) << c.name << ": not back in its lane";
   }
 }
 
