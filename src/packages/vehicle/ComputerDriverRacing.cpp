@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -35,6 +36,7 @@ constexpr float kSideSpeed = 2.0f;            // m/s it moves sideways out and b
 constexpr float kPassGiveUp = 25.0f;          // seconds after which an unfinished pass is given up
 constexpr float kCloseInRate = 1.5f;          // km/h slower per metre it is inside its keeping gap
 constexpr float kFullCutTurn = 30.0f;         // degrees of bend ahead at which it cuts as far as the road allows
+constexpr float kStraightOn = 0.9994f;        // cosine of the 2 degrees within which probe legs are merged
 constexpr float kLeaderMemory = 3.0f;         // seconds it follows one the rays lost sight of
 constexpr float kBrakeLag = 0.6f;             // seconds from asking for the brakes to their full hold
 constexpr float kMinimumStraightTurn = 0.3f;  // degrees below which a waypoint is no bend at all
@@ -118,8 +120,12 @@ const std::vector<glm::vec3>& ComputerDriver::Lane(float offset, LaneCache& cach
   // A long circuit's lane costs more to work out than the rest of the step: it is kept while the
   // waypoints, the stop and the offset stay as they were (marker objects are read every step).
   const bool fixed = waypointObjects.empty() && !hasStopPoint;
-  if (fixed && cache.valid && cache.offset == offset && cache.closed == Closed() && cache.source == waypoints)
-    return cache.lane;
+  const auto same = [this, &cache] {
+    return cache.source.size() == waypoints.size() &&
+           (waypoints.empty() ||
+            std::memcmp(cache.source.data(), waypoints.data(), waypoints.size() * sizeof(glm::vec3)) == 0);
+  };
+  if (fixed && cache.valid && cache.offset == offset && cache.closed == Closed() && same()) return cache.lane;
   cache.source = fixed ? waypoints : std::vector<glm::vec3>{};
   cache.lane = Offset(CentreLine(), offset);
   cache.offset = offset;
@@ -154,6 +160,19 @@ ComputerDriver::Ahead ComputerDriver::ProbeAhead(const VehicleController& v, con
       to = path[static_cast<size_t>(index)] + lift;
       to.y = from.y;
       index = Closed() ? Wrap(index + 1, n) : index + 1;
+      // Waypoints that carry on nearly straight make one long leg: a dense circuit would
+      // otherwise spend its few legs (and most of its rays) on the first tens of metres.
+      const glm::vec3 first = Flat(to - from);
+      const float firstLength = glm::length(first);
+      for (int merged = 0; firstLength > 1e-3f && merged < n && index < n; ++merged) {
+        const glm::vec3 next = path[static_cast<size_t>(index)] + lift;
+        const glm::vec3 onward = Flat(next - to);
+        const float onwardLength = glm::length(onward);
+        if (onwardLength < 1e-3f || glm::dot(onward, first) < kStraightOn * onwardLength * firstLength) break;
+        if (travelled + glm::length(Flat(next - from)) > reach) break;
+        to = glm::vec3(next.x, from.y, next.z);
+        index = Closed() ? Wrap(index + 1, n) : index + 1;
+      }
     }
     const glm::vec3 leg3 = to - from;
     const float length = std::min(glm::length(leg3), reach - travelled);
