@@ -11,6 +11,8 @@ inline constexpr float kCreepSpeed = 4.0f;     // km/h it rolls at over the last
 inline constexpr float kRestSpeed = 0.5f;      // km/h counted as standing still
 inline constexpr float kThrottleGain = 0.12f;  // throttle per km/h below the wanted speed
 inline constexpr float kBrakeGain = 0.15f;     // brake per km/h above it
+inline constexpr float kPassApproach = 40.0f;  // metres beyond its keeping gap it starts to pass from
+inline constexpr float kBrakeLag = 0.6f;       // seconds from asking for the brakes to their full hold
 inline constexpr float kBrakeDeadBand = 1.5f;  // km/h over the wanted speed it accepts before braking
 
 inline glm::vec3 Flat(const glm::vec3& v) { return glm::vec3(v.x, 0.0f, v.z); }

@@ -327,6 +327,36 @@ TEST(ComputerDriverRacing, NeverGoesFasterThanItsVehicleAllowsWhateverItsTargets
   }
 }
 
+TEST(ComputerDriverRacing, SkillScalesTheSpeedItAimsForAndTheBendsItTakes) {
+  struct Case {
+    const char* name;
+    float skill;
+  };
+  const Case cases[] = {{"a cautious driver", 0.8f}, {"as set", 1.0f}, {"a bold driver", 1.15f}};
+  for (const Case& c : cases) {
+    const float straight = 600.0f, radius = 60.0f;
+    Track track(race_circuit::Stadium(straight, radius));
+    VehicleController& bus = track.Bus("Racer", 20.0f);
+    ComputerDriver& racer = track.Racer(bus, 20.0f, 60.0f);
+    racer.lateralGrip = 3.0f;
+    racer.skill = c.skill;
+    float fastest = 0.0f, slowestInBend = 1000.0f;
+    track.Run(90.0f, [&] {
+      const glm::vec3 p = bus.transform().position();
+      if (p.z < straight - 100.0f) fastest = std::max(fastest, bus.speed);
+      // The middle of the first bend.
+      if (p.z > straight + 0.7f * radius && p.x > 0.5f * radius && p.x < 1.5f * radius)
+        slowestInBend = std::min(slowestInBend, bus.speed);
+      return p.x < 1.5f * radius || p.z > straight;
+    });
+    const float bend = std::sqrt(3.0f * c.skill * radius) * 3.6f;
+    std::printf("  %-18s fastest %.1f km/h on the straight, %.1f km/h in the bend (%.1f allowed)\n", c.name, fastest,
+                slowestInBend, bend);
+    EXPECT_NEAR(fastest, 60.0f * c.skill, 3.0f) << c.name;
+    EXPECT_NEAR(slowestInBend, bend, 5.0f) << c.name;
+  }
+}
+
 TEST(ComputerDriverRacing, BrakesForEachBendInTimeAndKeepsToTheRoadRoundALap) {
   struct Case {
     const char* name;
