@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,22 +23,27 @@ using driving_math::Flat;
 
 namespace {
 
-constexpr float kStuckSpeed = 3.0f;        // km/h below which, meaning to drive, it is getting nowhere
-constexpr float kMeansToDrive = 8.0f;      // km/h it must want for standing still to count as stuck
-constexpr float kSpinAngle = 100.0f;       // degrees off the way to its steering point that are a spin
-constexpr float kOffRoadAngle = 50.0f;     // degrees off the way that, off the road, it backs out of
-constexpr float kSlowEnough = 20.0f;       // km/h below which it backs out (faster, it brakes first)
-constexpr float kAlignedAngle = 35.0f;     // degrees off the way at which a back-out may end early
-constexpr float kReverseTime = 4.0f;       // seconds of backing out at most
-constexpr float kReverseDistance = 10.0f;  // metres of backing out at most
-constexpr float kReverseThrottle = 0.6f;   // throttle in reverse
-constexpr float kDriveOnTime = 2.0f;       // seconds it drives on before it may back out again
-constexpr float kOverTime = 2.0f;          // seconds on its side or roof before it is put back
-constexpr float kUprightY = 0.35f;         // the body's up below this height is turned over
-constexpr float kGoingAgainSpeed = 15.0f;  // km/h at which it counts as going again
-constexpr int kTriesBeforeReset = 6;       // back-outs in a row without going again before a reset
-constexpr float kResetBehind = 10.0f;      // metres behind the point it reached it is put back
-constexpr float kResetLift = 0.3f;         // metres above the ground it is put back at
+constexpr float kStuckSpeed = 3.0f;         // km/h below which, meaning to drive, it is getting nowhere
+constexpr float kMeansToDrive = 8.0f;       // km/h it must want for standing still to count as stuck
+constexpr float kSpinAngle = 100.0f;        // degrees off the way to its steering point that are a spin
+constexpr float kOffRoadAngle = 50.0f;      // degrees off the way that, off the road, it backs out of
+constexpr float kSlowEnough = 20.0f;        // km/h below which it backs out (faster, it brakes first)
+constexpr float kAlignedAngle = 35.0f;      // degrees off the way at which a back-out may end early
+constexpr float kReverseTime = 4.0f;        // seconds of backing out at most
+constexpr float kReverseDistance = 10.0f;   // metres of backing out at most
+constexpr float kReverseThrottle = 0.6f;    // throttle in reverse
+constexpr float kDriveOnTime = 2.0f;        // seconds it drives on before it may back out again
+constexpr float kOverTime = 2.0f;           // seconds on its side or roof before it is put back
+constexpr float kUprightY = 0.35f;          // the body's up below this height is turned over
+constexpr float kGoingAgainSpeed = 15.0f;   // km/h at which it counts as going again
+constexpr int kTriesBeforeReset = 6;        // back-outs in a row without going again before a reset
+constexpr float kResetBehind = 10.0f;       // metres behind the point it reached it is put back
+constexpr float kResetStep = 15.0f;         // metres further back while the spot is taken
+constexpr int kResetTries = 4;              // spots it tries before it takes the last one
+constexpr float kResetClear = 4.5f;         // metres ahead and behind the spot's middle it checks
+constexpr float kResetProbeHeight = 1.75f;  // metres above the ground the checks run
+constexpr float kResetProbeRadius = 1.3f;   // metres
+constexpr float kResetLift = 0.3f;          // metres above the ground it is put back at
 
 // Distance in the ground plane from `p` to the leg a-b, and the share along it of the nearest point.
 float ToLeg(const glm::vec3& a, const glm::vec3& b, const glm::vec3& p, float& share) {
@@ -131,30 +137,49 @@ void ComputerDriver::ResetOntoPath(VehicleController& v, const std::vector<glm::
   int from = Closed() ? Wrap(to - 1, n) : std::max(0, to - 1);
   float share = 0.0f;
   ToLeg(path[static_cast<size_t>(from)], path[static_cast<size_t>(to)], t.position(), share);
-  float back = kResetBehind;
   glm::vec3 at =
       path[static_cast<size_t>(from)] + (path[static_cast<size_t>(to)] - path[static_cast<size_t>(from)]) * share;
-  for (int guard = 0; guard < n && from != to; ++guard) {
-    const float leg = glm::length(Flat(at - path[static_cast<size_t>(from)]));
-    if (leg >= back) {
-      at += glm::normalize(path[static_cast<size_t>(from)] - at) * back;
-      break;
+  const auto backUp = [&](float back) {
+    for (int guard = 0; guard < n && from != to; ++guard) {
+      const float leg = glm::length(Flat(at - path[static_cast<size_t>(from)]));
+      if (leg >= back) {
+        at += glm::normalize(path[static_cast<size_t>(from)] - at) * back;
+        return;
+      }
+      back -= leg;
+      at = path[static_cast<size_t>(from)];
+      if (!Closed() && from == 0) return;
+      to = from;
+      from = Wrap(from - 1, n);
     }
-    back -= leg;
-    at = path[static_cast<size_t>(from)];
-    if (!Closed() && from == 0) break;
-    to = from;
-    from = Wrap(from - 1, n);
-  }
-  glm::vec3 way = Flat(path[static_cast<size_t>(to)] - path[static_cast<size_t>(from)]);
-  if (glm::length(way) < 1e-3f) way = Flat(t.forward());
-  if (glm::length(way) < 1e-3f) way = glm::vec3(0, 0, 1);
-  // On the ground there, facing the way.
-  engine::RaycastHit hit;
-  if (engine().physics().Raycast(at + glm::vec3(0.0f, 30.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 80.0f, hit))
-    at.y = hit.point.y;
+  };
+  const auto way = [&] {
+    glm::vec3 w = Flat(path[static_cast<size_t>(to)] - path[static_cast<size_t>(from)]);
+    if (glm::length(w) < 1e-3f) w = Flat(t.forward());
+    return glm::length(w) < 1e-3f ? glm::vec3(0, 0, 1) : glm::normalize(w);
+  };
+  const auto ground = [&] {
+    engine::RaycastHit hit;
+    if (engine().physics().Raycast(at + glm::vec3(0.0f, 30.0f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 80.0f, hit))
+      at.y = hit.point.y;
+  };
+  // Not onto another racer (or anything else standing there): further back until the spot is free.
+  const auto taken = [&] {
+    // Its length, and room ahead of its front to get going.
+    for (const float along : {-kResetClear, 0.0f, kResetClear, 2.0f * kResetClear})
+      for (engine::Collider* other :
+           engine().physics().OverlapSphere(at + way() * along + glm::vec3(0.0f, kResetProbeHeight, 0.0f),
+                                            kResetProbeRadius, engine::kAllLayers, false))
+        if (other != nullptr && !other->gameObject().transform().IsChildOf(t)) return true;
+    return false;
+  };
+  // The spot is checked at the path's height (a ray down would find the roof of a bus there).
+  backUp(kResetBehind);
+  for (int tries = 0; tries < kResetTries && taken(); ++tries) backUp(kResetStep);
+  ground();
   t.SetPosition(at + glm::vec3(0.0f, kResetLift, 0.0f));
-  t.SetRotation(glm::angleAxis(std::atan2(way.x, way.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+  const glm::vec3 facing = way();
+  t.SetRotation(glm::angleAxis(std::atan2(facing.x, facing.z), glm::vec3(0.0f, 1.0f, 0.0f)));
   if (engine::Rigidbody* body = v.body()) {
     body->SetVelocity(glm::vec3(0.0f));
     body->SetAngularVelocity(glm::vec3(0.0f));

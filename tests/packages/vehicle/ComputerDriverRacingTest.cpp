@@ -267,14 +267,17 @@ TEST(ComputerDriverRacing, TurnedOverOrLostItIsPutBackOnItsPathBehindWhereItWasF
     const char* name;
     float across;  // metres right of the centre line
     float roll;    // degrees about its length
+    bool parked;   // another bus stands where it would be put back
   };
   const Case cases[] = {
-      {"on its roof on the road", 0.0f, 180.0f},
-      {"on its side on the road", 1.0f, 90.0f},
-      {"upright but 80 m off the road", 80.0f, 0.0f},
+      {"on its roof on the road", 0.0f, 180.0f, false},
+      {"on its side on the road", 1.0f, 90.0f, false},
+      {"upright but 80 m off the road", 80.0f, 0.0f, false},
+      {"on its roof, a bus standing behind", 0.0f, 180.0f, true},
   };
   for (const Case& c : cases) {
     Track track(race_circuit::Stadium(1000.0f, 150.0f));
+    if (c.parked) track.Bus("Parked", 288.0f);
     VehicleController& bus = track.Bus("Racer", 300.0f, c.across);
     engine::Transform& t = bus.transform();
     t.SetPosition(t.position() + glm::vec3(0.0f, c.roll != 0.0f ? 2.0f : 0.0f, 0.0f));
@@ -288,12 +291,12 @@ TEST(ComputerDriverRacing, TurnedOverOrLostItIsPutBackOnItsPathBehindWhereItWasF
     ASSERT_EQ(racer.resets, 1) << c.name;
     std::printf("  %-30s put back at z %.1f, %.2f m off the centre\n", c.name, putAt.z, track.OffCentre(putAt));
     EXPECT_LT(track.OffCentre(putAt), 0.5f) << c.name;
-    EXPECT_LT(putAt.z, 300.0f) << c.name << ": not behind where it was";
-    EXPECT_GT(putAt.z, 280.0f) << c.name;
+    EXPECT_LT(putAt.z, c.parked ? 288.0f - kBusLength : 300.0f) << c.name << ": not behind where it was";
+    EXPECT_GT(putAt.z, c.parked ? 250.0f : 280.0f) << c.name;
     EXPECT_GT(t.forward().z, 0.99f) << c.name;
     EXPECT_GT(t.up().y, 0.99f) << c.name;
     track.Run(20.0f, [] { return true; });
-    EXPECT_GT(t.position().z, 400.0f) << c.name << ": it did not go on";
+    EXPECT_GT(t.position().z, putAt.z + 100.0f) << c.name << ": it did not go on";
     EXPECT_EQ(racer.resets, 1) << c.name;
   }
 }
