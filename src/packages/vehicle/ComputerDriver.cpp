@@ -10,30 +10,20 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "packages/vehicle/DrivingMath.h"
 #include "packages/vehicle/VehicleController.h"
 #include "packages/vehicle/VehicleWheel.h"
 
 namespace vehicle {
 
-namespace {
-
-constexpr float kKmhPerMs = 3.6f;
-constexpr float kCreepSpeed = 4.0f;     // km/h it rolls at over the last metres to the stop
-constexpr float kRestSpeed = 0.5f;      // km/h counted as standing still
-constexpr float kThrottleGain = 0.12f;  // throttle per km/h below the wanted speed
-constexpr float kBrakeGain = 0.15f;     // brake per km/h above it
-constexpr float kBrakeDeadBand = 1.5f;  // km/h over the wanted speed it accepts before braking
-
-glm::vec3 Flat(const glm::vec3& v) { return glm::vec3(v.x, 0.0f, v.z); }
-
-glm::vec3 RightOf(const glm::vec3& direction) {
-  const glm::vec3 d = Flat(direction);
-  const float length = glm::length(d);
-  // Right of a heading in the engine's axes: forward +Z has right +X.
-  return length > 1e-5f ? glm::vec3(d.z, 0.0f, -d.x) / length : glm::vec3(0.0f);
-}
-
-}  // namespace
+using driving_math::Flat;
+using driving_math::kBrakeDeadBand;
+using driving_math::kBrakeGain;
+using driving_math::kCreepSpeed;
+using driving_math::kKmhPerMs;
+using driving_math::kRestSpeed;
+using driving_math::kThrottleGain;
+using driving_math::RightOf;
 
 ComputerDriver::Axles ComputerDriver::AxlesOf(const VehicleController& v) {
   // The vehicle turns about its rear axle: the path is followed from there.
@@ -89,17 +79,18 @@ std::vector<glm::vec3> ComputerDriver::CentreLine() const {
   return line;
 }
 
-std::vector<glm::vec3> ComputerDriver::Path() const {
-  const std::vector<glm::vec3> line = CentreLine();
+std::vector<glm::vec3> ComputerDriver::Path() const { return Offset(CentreLine(), laneOffset); }
+
+std::vector<glm::vec3> ComputerDriver::Offset(std::vector<glm::vec3> line, float offset) const {
   const int n = static_cast<int>(line.size());
-  if (laneOffset == 0.0f || n < 2) return line;
+  if (offset == 0.0f || n < 2) return line;
   std::vector<glm::vec3> lane(line.size());
   for (int i = 0; i < n; ++i) {
     // The way through a point: from the one before it to the one after it.
     const bool closed = Closed();
     const glm::vec3& before = line[static_cast<size_t>(closed ? Wrap(i - 1, n) : std::max(0, i - 1))];
     const glm::vec3& after = line[static_cast<size_t>(closed ? Wrap(i + 1, n) : std::min(n - 1, i + 1))];
-    lane[static_cast<size_t>(i)] = line[static_cast<size_t>(i)] + RightOf(after - before) * laneOffset;
+    lane[static_cast<size_t>(i)] = line[static_cast<size_t>(i)] + RightOf(after - before) * offset;
   }
   return lane;
 }
@@ -149,7 +140,7 @@ glm::vec3 ComputerDriver::SteerTarget(const std::vector<glm::vec3>& path, const 
 
 float ComputerDriver::BendSpeed(const std::vector<glm::vec3>& path, const glm::vec3& position, float ahead) const {
   const int n = static_cast<int>(path.size());
-  float allowed = targetSpeed;
+  float allowed = speedGoal_;
   float distance = glm::length(Flat(path[static_cast<size_t>(currentWaypoint)] - position));
   int index = currentWaypoint;
   // The corner just passed still holds the speed down while the vehicle is in it.
@@ -174,19 +165,19 @@ float ComputerDriver::BendSpeed(const std::vector<glm::vec3>& path, const glm::v
       if (halfTurn > 0.02f) {
         // Steering at a point L = lookAhead + lookAheadPerSpeed * v on, a corner is driven on a
         // radius of about L / (2 sin(turn / 2)); the speed whose sideways pull on that radius is
-        // lateralGrip solves v^2 = lateralGrip * L(v) / (2 sin(turn / 2)).
+        // grip_ solves v^2 = grip_ * L(v) / (2 sin(turn / 2)).
         const float s2 = 2.0f * std::sin(halfTurn);
-        const float b = lateralGrip * lookAheadPerSpeed / s2;
-        const float c = lateralGrip * lookAhead / s2;
+        const float b = grip_ * lookAheadPerSpeed / s2;
+        const float c = grip_ * lookAhead / s2;
         const float cornerSpeed = std::max(minimumBendSpeed / kKmhPerMs, 0.5f * (b + std::sqrt(b * b + 4.0f * c)));
-        const float allowedNow = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * comfortableBraking * distance);
+        const float allowedNow = std::sqrt(cornerSpeed * cornerSpeed + 2.0f * braking_ * distance);
         allowed = std::min(allowed, allowedNow * kKmhPerMs);
       }
     }
     distance += glm::length(out);
     index = Wrap(index + 1, n);
   }
-  return std::max(allowed, std::min(targetSpeed, minimumBendSpeed));
+  return std::max(allowed, std::min(speedGoal_, minimumBendSpeed));
 }
 
 float ComputerDriver::RemainingDistance(const std::vector<glm::vec3>& path, const glm::vec3& position) const {
@@ -247,6 +238,13 @@ float ComputerDriver::ObstacleAhead(const VehicleController& v, const std::vecto
 void ComputerDriver::FixedUpdate() {
   VehicleController* v = Target();
   if (v == nullptr) return;
+  speedGoal_ = targetSpeed * skill;
+  grip_ = lateralGrip * skill;
+  braking_ = comfortableBraking * skill;
+  if (Racing()) {
+    RaceStep(*v);
+    return;
+  }
   VehicleControls c;
   const std::vector<glm::vec3> path = Path();
   if (!driving || path.empty() || stopped) {
@@ -274,12 +272,11 @@ void ComputerDriver::FixedUpdate() {
       v->controls = c;
       return;
     }
-    const float stopping = std::sqrt(2.0f * comfortableBraking * std::max(0.0f, remaining - stopTolerance));
+    const float stopping = std::sqrt(2.0f * braking_ * std::max(0.0f, remaining - stopTolerance));
     wanted = std::min(wanted, std::max(kCreepSpeed, stopping * kKmhPerMs));
   }
   // Something it yields to ahead (a car of the traffic): slowed for in time, stopped short of.
-  const float reach =
-      (speedKmh / kKmhPerMs) * (speedKmh / kKmhPerMs) / (2.0f * comfortableBraking) + obstacleGap + 20.0f;
+  const float reach = (speedKmh / kKmhPerMs) * (speedKmh / kKmhPerMs) / (2.0f * braking_) + obstacleGap + 20.0f;
   obstacleDistance = ObstacleAhead(*v, path, reach);
   if (obstacleDistance >= 0.0f) {
     const float room = obstacleDistance - obstacleGap;
@@ -288,7 +285,7 @@ void ComputerDriver::FixedUpdate() {
       v->controls = c;
       return;
     }
-    wanted = std::min(wanted, std::sqrt(2.0f * comfortableBraking * room) * kKmhPerMs);
+    wanted = std::min(wanted, std::sqrt(2.0f * braking_ * room) * kKmhPerMs);
   }
   const float error = wanted - speedKmh;
   c.throttle = std::clamp(error * kThrottleGain, 0.0f, 1.0f);
@@ -320,6 +317,19 @@ void ComputerDriver::Register(engine::Registry& registry) {
       .Field("frontDistance", &C::frontDistance)
       .Field("obstacleGap", &C::obstacleGap)
       .Field("probeHeight", &C::probeHeight)
+      .Field("skill", &C::skill)
+      .Field("overtake", &C::overtake)
+      .Field("roadHalfWidth", &C::roadHalfWidth)
+      .Field("edgeClearance", &C::edgeClearance)
+      .Field("vehicleWidth", &C::vehicleWidth)
+      .Field("rearDistance", &C::rearDistance)
+      .Field("passingGap", &C::passingGap)
+      .Field("sideGap", &C::sideGap)
+      .Field("passingStraight", &C::passingStraight)
+      .Field("raceLine", &C::raceLine)
+      .Field("recover", &C::recover)
+      .Field("stuckTime", &C::stuckTime)
+      .Field("lostDistance", &C::lostDistance)
       .Op("StartDriving", &C::StartDriving)
       .Op("StopDriving", &C::StopDriving)
       .Op("StopAt", &C::StopAt)
