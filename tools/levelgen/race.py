@@ -302,7 +302,10 @@ def _racer(entry, index, course, prefabs):
         children.append(_rebase(child, base))
     row, side = (0, 1) if index == 0 else (1, -1) if index == 1 else (1, 1)
     p, d = _slot(course, row, side)
-    driver = {k: entry[k] for k in ("targetSpeed", "lateralGrip", "minimumBendSpeed", "laneOffset") if k in entry}
+    driver = {k: entry[k] for k in ("targetSpeed", "lateralGrip", "minimumBendSpeed", "laneOffset", "skill") if k in entry}
+    # A racer races: it passes the buses ahead on the straights, takes the bends on its line and
+    # backs out of a spin or a wall, within the circuit's own road.
+    driver.update(overtake=["Racer", "Player"], roadHalfWidth=course.road.half, raceLine=True, recover=True)
     tag = f"Canvas/NameTags/Tag{index}/Plate"
     components += [
         dict(emit.component("ComputerDriver", waypoints=[emit.vec(q[0], 0, q[1]) for q in course.racing],
