@@ -33,7 +33,7 @@ from roads import KERB, KERB_HEIGHT
 
 KEYS = ("countryside",)
 ROOT = "Countryside"
-LEVEL_KEYS = {"start", "stops", "objective"}
+LEVEL_KEYS = {"start", "stops", "objective", "startCutScene"}
 STOP_PASSENGERS = 4  # the level counter shows four passengers a stop
 CLOTHES = [[0.85, 0.15, 0.12], [0.20, 0.60, 0.25], [0.95, 0.78, 0.20], [0.10, 0.35, 0.80], [0.60, 0.30, 0.65],
            [0.95, 0.50, 0.15]]
@@ -179,6 +179,8 @@ def _levels(kind, specs, stops, roads, kit, ground, seed, school):
                                   VehicleCamera=_ref("DrivingCamera"), haveTraffic=True, fuelAmount=100.0,
                                   haveSnow=school, disableAllExtraBtn=True,
                                   LevelObjective=spec.get("objective", "PICK UP THE PASSENGERS AT EVERY STOP"))
+        if "startCutScene" in spec:  # a screen the level opens with (the first level's tutorial)
+            settings["fields"].update(haveStartCutScene=True, startCutScene=_ref(spec["startCutScene"]))
         objects.append(emit.obj(f"{prefix}{i + 1}", active=False, components=[settings], children=[
             # The country roads carry light traffic: the bus starts in a thinning zone.
             emit.obj("Start", position=(start.point[0], 0.05, start.point[1]), rotation=(0, start.yaw, 0),

@@ -165,6 +165,7 @@ def build(desc, kit, seed, folder="."):
     objects.extend(career.build(desc, kit, roads, ground, seed))  # stations, routes, buses: before the scatter
     objects.extend(race.build(desc, kit, roads, folder, seed))  # the race course and its buses
     objects.extend(countryside.build(desc, kit, roads, ground, seed))  # the courtesy and school-bus levels
+    tutorial.nest(desc, objects)  # the tutorial's volumes into the level that carries it
     groups = (("traffic", placing.traffic, "cars"), ("scatter", placing.scatter, "props"),
               ("people", placing.people, "people"))
     for key, make, counter in groups:

@@ -8,6 +8,9 @@ the computer drives and the guide line the minimap shows. With the key and the t
                  "routes": [{"name": "Start-Station", "road": "Country", "from": 20, "to": 600}],
                  "guide": {"name": "TutorialGuide", "road": "Country", "from": 400, "to": 600}}
 
+`"under": PATH` puts `<parent>` under an object the level makes (a level object of a shared scene,
+so the volumes are there only while that level plays).
+
 A step volume stands across the lanes of the travel direction (`direction`: along, the default,
 or against), `length` metres deep (default 4). Its objects are `<parent>/<name>` (default
 `Step<i>`), routes `DrivingRoutes/<name>/P000...` on the right-hand lane centre, at most `spacing`
@@ -128,7 +131,7 @@ def build(desc, roads):
         return []
     if not isinstance(spec, dict):
         raise LevelError("tutorial: must be an object with 'parent' and 'steps'")
-    unknown = set(spec) - {"parent", "steps", "routes", "guide"}
+    unknown = set(spec) - {"parent", "under", "steps", "routes", "guide"}
     if unknown:
         raise LevelError(f"tutorial: unknown key '{sorted(unknown)[0]}'")
     parent = _name({"name": spec.get("parent", "TutorialSteps")}, "", "'parent'")
@@ -148,3 +151,23 @@ def build(desc, roads):
     if "guide" in spec:
         objects.append(_guide(spec["guide"], roads))
     return objects
+
+
+def nest(desc, objects):
+    """Moves the volumes under the object named by the key's `under`, once the level has made it."""
+    spec = desc.get("tutorial")
+    if not isinstance(spec, dict) or "under" not in spec:
+        return
+    under = spec["under"]
+    if not isinstance(under, str) or not under:
+        raise LevelError("tutorial: 'under' is the path of an object the level makes")
+    parent = spec.get("parent", "TutorialSteps")
+    root = next(o for o in objects if o.get("name") == parent)
+    holder, level = None, objects
+    for part in under.split("/"):
+        holder = next((o for o in level if o.get("name") == part), None)
+        if holder is None:
+            raise LevelError(f"tutorial: 'under': no object '{under}' in the level")
+        level = holder.setdefault("children", [])
+    objects.remove(root)
+    holder["children"].append(root)
