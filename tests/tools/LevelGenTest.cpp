@@ -357,6 +357,18 @@ TEST(LevelGen, UiFilesInAListShareOneCanvasAndAFaultNamesItsFile) {
   EXPECT_EQ(canvas["children"][0]["name"], "GameplayPanel");
   EXPECT_EQ(canvas["children"][1]["name"], "TollPanel") << "the later file draws above";
 
+  // A screen that covers the others while it is up draws above every file's widgets, even from
+  // the first file.
+  WriteFile(folder / "ui" / "Level.json", R"({"objects": [{"name": "GameController"}], "widgets": [
+      {"name": "LoadingPanel", "kind": "panel", "top": true}, {"name": "GameplayPanel", "kind": "panel"}]})");
+  fs::remove(out);
+  ASSERT_EQ(Levelgen({description.string(), "--out", out.string()}).exitCode, 0);
+  const nlohmann::json covered = nlohmann::json::parse(ReadFile(out))["objects"].back()["children"];
+  ASSERT_EQ(covered.size(), 3u);
+  EXPECT_EQ(covered[0]["name"], "GameplayPanel");
+  EXPECT_EQ(covered[1]["name"], "TollPanel");
+  EXPECT_EQ(covered[2]["name"], "LoadingPanel") << "drawn last, above the later file's panel";
+
   writeRules(R"({"name": "GameplayPanel", "kind": "panel", "rect": [0, 0, 100, 40]})");
   fs::remove(out);
   const ToolRun twice = Levelgen({description.string(), "--out", out.string()});

@@ -43,7 +43,8 @@ ALIGN = {name: i for i, name in enumerate(
     ("top-left", "top", "top-right", "left", "center", "right", "bottom-left", "bottom", "bottom-right"))}
 
 KINDS = ("group", "panel", "image", "text", "label", "button")
-COMMON_KEYS = {"name", "kind", "rect", "anchor", "rotation", "scale", "active", "components", "fields", "children"}
+COMMON_KEYS = {"name", "kind", "rect", "anchor", "rotation", "scale", "active", "components", "fields", "children",
+               "top"}
 KIND_KEYS = {
     "group": set(),
     "panel": {"color", "radius", "raycast"},
@@ -289,9 +290,12 @@ def objects(value, folder):
                 raise LevelError("ui: 'canvas' is the Canvas object's name, without '/'")
             for obj in raw:
                 _add_object(out, obj)
-            children.extend(_widget(w, name, seen) for w in widgets)
+            children.extend((isinstance(w, dict) and w.get("top") is True, _widget(w, name, seen)) for w in widgets)
         except LevelError as e:
             raise LevelError(f"{where}{e}")
+    # A screen that covers all others while it is up (the loading panel) says "top": it is drawn
+    # above the widgets of every file, whatever the order of the files.
+    children = [w for top, w in children if not top] + [w for top, w in children if top]
     if children:
         canvas = emit.component("Canvas", scaleWithScreenSize=True, referenceResolution=[1280, 720],
                                 matchWidthOrHeight=0.5)
