@@ -23,6 +23,7 @@
 #include "game/bus/TyreChangeLevel.h"
 #include "game/core/LevelLink.h"
 #include "game/core/SaveData.h"
+#include "game/frontend/ProfileManager.h"
 #include "packages/vehicle/GearButton.h"
 #include "packages/vehicle/PedalButton.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -195,7 +196,9 @@ void myController::RecordRaceFinish() {
   const SaveData& record = *SaveData::Instance;
   // A finish past the table's rows (or an avatar the level lacks) still counts, without a row.
   const FinishRow row = table->TakeFinishRow();
-  if (row.name != nullptr) row.name->text = record.profileName;
+  // A driver who never named the profile shows as the matchmaking showed them.
+  if (row.name != nullptr)
+    row.name->text = record.profileName.empty() ? ProfileManager::kDefaultName : record.profileName;
   if (row.avatar != nullptr)
     if (auto picture = table->Avatar(record.avatarId)) row.avatar->sprite = std::move(picture);
   oneTime = true;

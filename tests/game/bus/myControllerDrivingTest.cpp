@@ -14,6 +14,7 @@
 #include "game/bus/BusTestDoubles.h"
 #include "game/bus/BusTestScene.h"
 #include "game/core/SaveData.h"
+#include "game/frontend/ProfileManager.h"
 
 using bus_test::BusWorld;
 
@@ -149,6 +150,13 @@ TEST(myControllerRaceFinish, CrossingTheLineTwiceRecordsThePlayerOnceInTheNextPl
   EXPECT_EQ(s.handler->RacersAvatar[1]->sprite, s.handler->avatars[1]);
   EXPECT_EQ(s.handler->RaceerNames[0]->text, "");
   EXPECT_EQ(s.handler->RaceerNames[2]->text, "");
+}
+
+TEST(myControllerRaceFinish, ADriverWithoutAProfileNameFinishesUnderTheDefaultName) {
+  RaceBus s(1);
+  game::SaveData::Instance->profileName = "";
+  s.CrossTheLine();
+  EXPECT_EQ(s.handler->RaceerNames[0]->text, game::ProfileManager::kDefaultName);
 }
 
 TEST(myControllerRaceFinish, AFinishPastTheTablesRowsStillCountsWithoutARow) {
