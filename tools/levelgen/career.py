@@ -26,18 +26,6 @@ CLOTHES = [[0.85, 0.15, 0.12], [0.20, 0.60, 0.25], [0.92, 0.92, 0.90], [0.95, 0.
 SAND = [0.86, 0.78, 0.62, 1]
 
 
-def _yaw_bus(d):
-    """Yaw that turns a bus (forward +z) to drive along `d`; kit models face -z."""
-    return g.yaw_facing(g.scale(d, -1))
-
-
-def _local(origin, yaw, p, y=0.0):
-    """World ground point `p` in the space of an object at `origin` turned by `yaw` degrees."""
-    a = math.radians(-yaw)
-    dx, dz = p[0] - origin[0], p[1] - origin[1]
-    return emit.vec(dx * math.cos(a) + dz * math.sin(a), y, -dx * math.sin(a) + dz * math.cos(a))
-
-
 def _ref(path):
     return {"ref": path}
 
@@ -121,7 +109,7 @@ def _walkers(station, kit, ground, seed):
 
 def _arrival_bay(station):
     p, d = station.lane_pose(station.arrival)
-    yaw = _yaw_bus(d)
+    yaw = g.yaw_bus(d)
     base = f"{station.path}/ArrivalBay"
     exit_point, _ = station.pavement_point(station.arrival, 2.0, 2.0)
     lane = station.loop.width / station.loop.lanes
@@ -133,7 +121,7 @@ def _arrival_bay(station):
     stop = emit.obj("Stop", components=[emit.component("BusStopManager", particle=_ref(f"{base}/Stop/Marker"))],
                     children=[marks.ring("Marker", 2.6, marks.GREEN)])
     children = [stop, emit.obj("DockPose"),
-                emit.obj("ExitPoint", position=_local(p, yaw, exit_point, KERB_HEIGHT))]
+                emit.obj("ExitPoint", position=emit.vec(*g.to_local(p, yaw, exit_point, KERB_HEIGHT)))]
     return emit.obj("ArrivalBay", active=False, position=(p[0], 0, p[1]), rotation=(0, yaw, 0),
                     components=[trigger, activity, unloading], children=children)
 
@@ -183,7 +171,7 @@ def _station_object(station, kit, ground, seed):
               "startPoint": _ref(f"{base}/BusStart"), "Paths": [_ref(f"{base}/Paths/ExitGuide")],
               "Passegers": [_ref(f"{base}/Passengers/Passenger{i:02d}") for i in range(len(walkers))],
               "StartPoint": _ref(f"{base}/DepartureMarker"), "DestinationPoint": _ref(f"{base}/ArrivalBay")}
-    children = [emit.obj("BusStart", position=(start[0], 0, start[1]), rotation=(0, _yaw_bus(d), 0)), paths,
+    children = [emit.obj("BusStart", position=(start[0], 0, start[1]), rotation=(0, g.yaw_bus(d), 0)), paths,
                 emit.obj("Passengers", children=walkers), departure_marker, _arrival_bay(station)]
     children += _buildings(station, kit, ground)
     return emit.obj(station.name, components=[emit.component("StationsData", **fields)], children=children)
@@ -245,7 +233,7 @@ def _buses(spec, stations):
                      "floats": emit.SHINY_PAINT}
             overrides["Model/Body"] = {"MeshRenderer": {"materials": [paint]}}
         out.append({"prefab": bus.get("prefab", "PlayerBus"), **emit.obj(bus["name"], position=(p[0], 0.05, p[1]),
-                                                                         rotation=(0, _yaw_bus(d), 0), tag="Player",
+                                                                         rotation=(0, g.yaw_bus(d), 0), tag="Player",
                                                                          active=False),
                     "overrides": overrides})
     # The cabin view from the driver's seat, on the bus's left across the aisle from the doors.

@@ -46,17 +46,6 @@ def _ref(path):
     return {"ref": path}
 
 
-def _yaw_bus(d):
-    """Yaw that turns a bus (forward +z) to drive along `d`; kit models face -z."""
-    return g.yaw_facing(g.scale(d, -1))
-
-
-def _local(origin, yaw, p, y=0.0):
-    a = math.radians(-yaw)
-    dx, dz = p[0] - origin[0], p[1] - origin[1]
-    return emit.vec(dx * math.cos(a) + dz * math.sin(a), y, -dx * math.sin(a) + dz * math.cos(a))
-
-
 class LanePoint:
     """A spot on a lane of a two-way road: where the bus stands and the way it faces."""
 
@@ -82,7 +71,7 @@ class LanePoint:
         p, d = self.road.pose(self.at, self.road.lane_offset(self.lane))
         self.point = p
         self.forward = d if self.lane == 0 else g.scale(d, -1)
-        self.yaw = _yaw_bus(self.forward)
+        self.yaw = g.yaw_bus(self.forward)
 
     def kerb_point(self, ahead, out):
         """A point `out` metres beyond the kerb on the door side, `ahead` metres along the way."""
@@ -106,7 +95,7 @@ def _walkers(base, stop, spot, count, kit, ground, rng, clothes, scale):
         yaw = g.yaw_facing(towards) + rng.uniform(-20, 20)
         name = f"{stop}Passenger{i}"
         path = f"{base}/Passengers/{name}"
-        local = _local(spot.point, spot.yaw, q, KERB_HEIGHT)
+        local = emit.vec(*g.to_local(spot.point, spot.yaw, q, KERB_HEIGHT))
         person = placing.Spot(name, "Person", local[0], local[1], local[2], yaw - spot.yaw,
                               clothes[rng.randrange(len(clothes))] + [1], scale * rng.uniform(0.94, 1.05))
         person.extra = {"components": [emit.component("Animator"), emit.component("PassengerAI", anim=_ref(path))]}
@@ -129,7 +118,7 @@ def _stop(base, name, spot, kit, ground, seed, school):
         "CityBusStopPickUp", busStopManager=_ref(path), resetPos=_ref(f"{path}/ParkPose"))])
     pickup = emit.obj("Pickup", children=[zone, marks.ring("Marker", 2.6, marks.GREEN)])
     sign_at = spot.kerb_point(9.0, 0.5)
-    sign = placing.Spot("Sign", "RoadSign", *_local(spot.point, spot.yaw, sign_at, KERB_HEIGHT), 180.0,
+    sign = placing.Spot("Sign", "RoadSign", *emit.vec(*g.to_local(spot.point, spot.yaw, sign_at, KERB_HEIGHT)), 180.0,
                         [0.15, 0.45, 0.85, 1] if not school else [0.95, 0.78, 0.15, 1])
     manager = emit.component("BusStopManager", passengers=refs, particle=_ref(f"{path}/Pickup/Marker"))
     ground.take(sign_at, 0.6)
@@ -151,9 +140,10 @@ def _bay(name, spot, building, paint, kit, ground):
                     children=[marks.ring("Marker", 2.6, marks.GREEN)])
     bay = emit.obj("Bay", active=False, components=[_zone_box(lane - 0.5), activity, unloading],
                    children=[stop, emit.obj("DockPose"),
-                             emit.obj("ExitPoint", position=_local(spot.point, spot.yaw, exit_point, KERB_HEIGHT))])
+                             emit.obj("ExitPoint",
+                                      position=emit.vec(*g.to_local(spot.point, spot.yaw, exit_point, KERB_HEIGHT)))])
     at = spot.kerb_point(0.0, 14.0)
-    house = placing.Spot("Building", building, *_local(spot.point, spot.yaw, at, 0.0), 90.0, paint)
+    house = placing.Spot("Building", building, *emit.vec(*g.to_local(spot.point, spot.yaw, at, 0.0)), 90.0, paint)
     ground.take(at, 12.0)
     return emit.obj(name, position=(spot.point[0], 0, spot.point[1]), rotation=(0, spot.yaw, 0),
                     children=[bay, emit.spot_object(house, kit)])

@@ -158,3 +158,16 @@ def crossings(pa, pb):
 def yaw_facing(d):
     """Euler yaw (degrees) that turns a kit model, which faces -z, to face direction `d`."""
     return math.degrees(math.atan2(-d[0], -d[1]))
+
+
+def yaw_bus(d):
+    """Yaw that turns a bus (forward +z) to drive along `d`; kit models face -z."""
+    return yaw_facing(scale(d, -1))
+
+
+def to_local(origin, yaw, p, y=0.0):
+    """World ground point `p` in the space of an object at `origin` turned by `yaw` degrees, as
+    [x, y, z]."""
+    a = math.radians(-yaw)
+    dx, dz = p[0] - origin[0], p[1] - origin[1]
+    return [dx * math.cos(a) + dz * math.sin(a), y, -dx * math.sin(a) + dz * math.cos(a)]
