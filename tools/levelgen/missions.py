@@ -153,12 +153,15 @@ def _mission(index, spec, roads, objects, folder):
     if not isinstance(spec, dict) or not isinstance(spec.get("name"), str) or "/" in spec["name"]:
         raise LevelError(f"missions: mission {index} needs a name without '/'")
     where = f"mission '{spec['name']}'"
-    unknown = set(spec) - {"name", "title", "objective", "start", "fuel", "dirt", "seated", "passengers",
+    unknown = set(spec) - {"name", "title", "objective", "reward", "start", "fuel", "dirt", "seated", "passengers",
                            "destination", "route", "site", "crane"}
     if unknown:
         raise LevelError(f"{where}: unknown key '{sorted(unknown)[0]}'")
     if not isinstance(spec.get("title"), str) or not isinstance(spec.get("objective"), str):
         raise LevelError(f"{where}: needs a 'title' and an 'objective'")
+    reward = spec.get("reward", 0)
+    if not isinstance(reward, int) or isinstance(reward, bool) or reward < 0:
+        raise LevelError(f"{where}: 'reward' is a whole number of coins, 0 or more")
     path = f"{ROOT}/{spec['name']}"
     children = []
     start = spec.get("start")
@@ -191,7 +194,7 @@ def _mission(index, spec, roads, objects, folder):
     record = emit.component(
         "StationsData", Station=_ref(path), id=index, stationName=spec["name"], startPoint=_ref(start_ref),
         Paths=[_ref(f"{path}/Site")], Passegers=[_ref(r) for r in riders], StartPoint=_ref(f"{path}/StartMarker"),
-        DestinationPoint=_ref(f"{path}/Destination"), t=spec["title"])
+        DestinationPoint=_ref(f"{path}/Destination"), t=spec["title"], reward=reward)
     settings = emit.component(
         "LevelStartingScript", LevelStartPoint=_ref(start_ref), VehicleCamera=_ref("DrivingCamera"),
         LevelObjective=spec["objective"], fuelAmount=float(spec.get("fuel", 100)), haveDirt=bool(spec.get("dirt")),

@@ -128,6 +128,10 @@ void GameplayCarrerMode::ActiveMissionMode() {
   }
   if (GameHandler* handler = Handler(); handler != nullptr && handler->MissionModeText)
     handler->MissionModeText->text = mission->t;
+  // The pass panel's double reward pays the level's own reward again: a mission that left the
+  // record's would pay whatever the level played before had stored.
+  SaveData::Instance->routeReward = mission->reward;
+  SaveLoadManager::SaveGame();
   StartAt(*mission);
   Show(mission->DestinationPoint, true);
   // The minimap leads to the mission's end from the start, as it does to a job's bay.

@@ -20,7 +20,8 @@ void StationsData::Register(engine::Registry& registry) {
       .Field("createPath", &C::createPath)
       .Field("activityOn", &C::activityOn)
       .Field("activityOff", &C::activityOff)
-      .Field("t", &C::t);
+      .Field("t", &C::t)
+      .Field("reward", &C::reward);
 }
 
 }  // namespace game

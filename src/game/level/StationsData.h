@@ -34,6 +34,7 @@ class StationsData : public engine::Component {
   ObjectList activityOn;               // switched on after a mission's activity
   ObjectList activityOff;              // switched off after a mission's activity
   std::string t;                       // the mission's title
+  int reward = 0;                      // coins a mission's double reward pays again; 0 for a station
 
   static void Register(engine::Registry& registry);
 };

@@ -80,9 +80,11 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   Record().busDatas.resize(2);
   Record().busDatas[1].unlocked = true;  // bought in the garage
   Record().currentPath = "Earlier";
+  Record().routeReward = 4321;  // the fare of a level played before
   BuildCareer();
   game::StationsData& start =
       mission ? *missions[static_cast<size_t>(c.mission)] : *stations[static_cast<size_t>(c.sat1)];
+  start.reward = mission ? 700 + c.mission : 0;
   // A career departure's bay shown by the scene is hidden by the set-up.
   if (!mission) start.DestinationPoint->SetActive(true);
 
@@ -120,6 +122,7 @@ TEST_P(GameplayCarrerModeStart, SetsUpItsStationAFifthOfASecondIntoTheLevel) {
   if (mission) {
     EXPECT_EQ(Handler().MissionModeText->text, start.t);
     EXPECT_EQ(Saved().currentPath, "Earlier") << "a mission keeps the stored route";
+    EXPECT_EQ(Saved().routeReward, 700 + c.mission) << "the double reward pays the mission's own reward";
   } else {
     EXPECT_EQ(Saved().currentPath, kRouteNames[static_cast<size_t>(c.sat1)]);
     EXPECT_TRUE(ShownInstructions().empty()) << "the departure's name alone is no route";
