@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/WheelCollider.h"
 
 using namespace engine;
 using physics_test::Scene;
@@ -13,7 +14,7 @@ namespace {
 
 // What attachedRigidbody means: the nearest rigidbody on the collider's object or an ancestor that
 // is enabled on an active object.
-Rigidbody* AttachedByWalk(const Collider& collider) {
+Rigidbody* AttachedByWalk(const Component& collider) {
   for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
     for (const auto& c : t->gameObject().components())
       if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb && rb->enabled() && !rb->IsDestroyed()) {
@@ -31,12 +32,13 @@ struct Rig {
   GameObject& trailer = scene.Object("Trailer", {0, 5, 10});
   GameObject& crate = scene.Object("Crate", {0, 1, 0}, "Untagged", &truck.transform());
   BoxCollider& box = scene.Box(crate, {1, 1, 1});
+  WheelCollider& wheel = crate.AddComponent<WheelCollider>();
   Rigidbody& truckBody = truck.AddComponent<Rigidbody>();
 };
 
 }  // namespace
 
-// The collider keeps the rigidbody it found from one question to the next; every change that can
+// A collider (and a wheel) keeps the rigidbody it found from one question to the next; every change that can
 // give another answer must be seen at the next question, during a step as well as between them.
 TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
   struct Case {
@@ -50,6 +52,7 @@ TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
        [](Rig& r) {
          r.truckBody.SetEnabled(false);
          (void)r.box.attachedRigidbody();
+         (void)r.wheel.attachedRigidbody();
          r.truckBody.SetEnabled(true);
        }},
       {"a nearer body on the collider's own object", [](Rig& r) { r.crate.AddComponent<Rigidbody>(); }},
@@ -57,6 +60,7 @@ TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
        [](Rig& r) {
          r.trailer.AddComponent<Rigidbody>();
          (void)r.box.attachedRigidbody();
+         (void)r.wheel.attachedRigidbody();
          r.crate.transform().SetParent(&r.trailer.transform());
        }},
       {"moved to the root", [](Rig& r) { r.crate.transform().SetParent(nullptr); }},
@@ -64,12 +68,14 @@ TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
        [](Rig& r) {
          r.scene.world().Destroy(r.truckBody);
          (void)r.box.attachedRigidbody();
+         (void)r.wheel.attachedRigidbody();
          r.scene.Steps(1);
        }},
       {"the body's object made inactive and active again",
        [](Rig& r) {
          r.truck.SetActive(false);
          (void)r.box.attachedRigidbody();
+         (void)r.wheel.attachedRigidbody();
          r.truck.SetActive(true);
        }},
       {"moved under an inactive holder and back",
@@ -83,6 +89,7 @@ TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
        [](Rig& r) {
          r.truckBody.SetEnabled(false);
          (void)r.box.attachedRigidbody();
+         (void)r.wheel.attachedRigidbody();
          r.scene.physics().AddStepHook({.afterStep = [&r](float) {
            if (r.trailer.GetComponent<Rigidbody>() == nullptr) {
              r.crate.transform().SetParent(&r.trailer.transform());
@@ -96,9 +103,12 @@ TEST(ColliderAttachedRigidbody, AnswersAsTheWalkUpTheParentsAfterEveryChange) {
     Rig r;
     r.scene.Steps(1);
     ASSERT_EQ(r.box.attachedRigidbody(), &r.truckBody) << c.name;
+    ASSERT_EQ(r.wheel.attachedRigidbody(), &r.truckBody) << c.name;
     c.change(r);
     EXPECT_EQ(r.box.attachedRigidbody(), AttachedByWalk(r.box)) << c.name;
+    EXPECT_EQ(r.wheel.attachedRigidbody(), AttachedByWalk(r.wheel)) << c.name << ", the wheel";
     r.scene.Steps(1);
     EXPECT_EQ(r.box.attachedRigidbody(), AttachedByWalk(r.box)) << c.name << ", a step later";
+    EXPECT_EQ(r.wheel.attachedRigidbody(), AttachedByWalk(r.wheel)) << c.name << ", the wheel a step later";
   }
 }
