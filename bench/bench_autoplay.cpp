@@ -2,6 +2,7 @@
 // (seed 1, ABU DHABI to DUBAI), headless. Prints the wall time against the game time it played
 // (the speed-up of a headless run), the gameplay scene's frame cost split into logic and physics
 // (median and 99th percentile over every frame of the level) and the cost of loading the level.
+// Also the level left standing on its opening screen, a tenth of a minute at a time.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "app/example/ExampleComponents.h"
 #include "app/script/ScriptContext.h"
 #include "engine/Engine.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "game/GameLibrary.h"
@@ -93,5 +95,33 @@ void BM_CareerSceneLoad(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CareerSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The career level left standing on its opening screen for a minute of game time (3,600 frames
+// of 1/60 s), as `--headless --scene CarrerMode --frames 3600` runs it: the mean frame cost of
+// each tenth of the minute. A level whose frames cost more the longer it stands keeps something
+// per frame that it never lets go.
+void BM_CareerLevelStandingIdle(benchmark::State& state) {
+  constexpr int kFrames = 3600, kSlices = 10;
+  for (auto _ : state) {
+    ScratchFolder folder;
+    Game game(folder.path);
+    engine::Engine& e = game.engine;
+    if (!e.scenes().LoadNow(kLevelScene)) return state.SkipWithError("the CarrerMode scene cannot be loaded");
+    std::vector<double> slice(kSlices, 0.0);
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const auto begin = std::chrono::steady_clock::now();
+      e.Frame(1.0f / 60.0f);
+      slice[static_cast<size_t>(frame * kSlices / kFrames)] +=
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    }
+    for (int i = 0; i < kSlices; ++i)
+      state.counters["ms_per_frame_" + std::to_string(i * kFrames / kSlices)] =
+          slice[static_cast<size_t>(i)] * kSlices / kFrames;
+    state.counters["objects"] = static_cast<double>(e.world().objectCount());
+    state.counters["routines"] = static_cast<double>(e.world().routines().count());
+    state.counters["scheduled_calls"] = static_cast<double>(e.world().calls().pending());
+  }
+}
+BENCHMARK(BM_CareerLevelStandingIdle)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletWorld.h"
+#include "engine/physics/PhysicsSlots.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -25,13 +27,27 @@ glm::vec3 RotatedExtents(const glm::quat& rotation, const glm::vec3& half) {
   return out;
 }
 
-}  // namespace
-
-Rigidbody* Collider::attachedRigidbody() const {
-  for (const Transform* t = &transform(); t != nullptr; t = t->parent())
+Rigidbody* AttachedByWalk(const Collider& collider) {
+  for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
     for (const auto& c : t->gameObject().components())
       if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->isActiveAndEnabled()) return rb;
   return nullptr;
+}
+
+}  // namespace
+
+Rigidbody* Collider::attachedRigidbody() const {
+  // Asked at every contact, trigger call and physics sync: found again only when the world's finds
+  // may answer differently.
+  ColliderSlot* slot = slot_.get();
+  if (slot == nullptr) return AttachedByWalk(*this);
+  const std::uint64_t version = world().version();
+  if (slot->attachedAt != version || (slot->attachedFound && !slot->attached)) {
+    slot->attached = Ref<Rigidbody>(AttachedByWalk(*this));
+    slot->attachedFound = static_cast<bool>(slot->attached);
+    slot->attachedAt = version;
+  }
+  return slot->attached.Get();
 }
 
 Bounds Collider::bounds() const {

@@ -58,6 +58,13 @@ struct ColliderSlot {
   std::size_t ancestry = 0;      // the transform's ancestors when the role was chosen
   std::uint64_t generation = 0;  // the world's rigidbody generation when the role was chosen
   bool warnedConvex = false;
+  // Collider::attachedRigidbody as last found (asked at every sync, contact and trigger call),
+  // good while the world's version reads what it read then: only what moves the version on
+  // (components attached, enabled, disabled or destroyed, objects activated or re-parented) can
+  // change the answer.
+  Ref<Rigidbody> attached;
+  bool attachedFound = false;
+  std::uint64_t attachedAt = ~std::uint64_t{0};
 };
 
 // What a body was last built and tuned with; a difference means work in the next sync.

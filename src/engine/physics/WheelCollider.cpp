@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Registry.h"
+#include "engine/core/World.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,10 +19,19 @@ float WheelCollider::EffectiveRadius() const {
 float WheelCollider::EffectiveGrip() const { return grip * (deflated ? deflatedGrip : 1.0f); }
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-  for (const Transform* t = &transform(); t != nullptr; t = t->parent())
+  const std::uint64_t version = world().version();
+  if (attachedAt_ == version && !(attachedFound_ && !attached_)) return attached_.Get();
+  Rigidbody* found = nullptr;
+  for (const Transform* t = &transform(); t != nullptr && found == nullptr; t = t->parent())
     for (const auto& c : t->gameObject().components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->isActiveAndEnabled()) return rb;
-  return nullptr;
+      if (auto* rb = dynamic_cast<Rigidbody*>(c.get()); rb != nullptr && rb->isActiveAndEnabled()) {
+        found = rb;
+        break;
+      }
+  attached_ = Ref<Rigidbody>(found);
+  attachedFound_ = found != nullptr;
+  attachedAt_ = version;
+  return found;
 }
 
 glm::vec3 WheelCollider::localPosition() const { return mount_ - glm::vec3(0.0f, suspensionLength_, 0.0f); }

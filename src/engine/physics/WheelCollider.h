@@ -14,6 +14,7 @@
 // Forward is the body's +Z, right +X, up +Y.
 
 #include <concepts>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -96,6 +97,11 @@ class WheelCollider : public Component {
   float suspensionLength_ = 0.0f;  // metres from the mount to the wheel's centre, last step
   float spinSpeed_ = 0.0f;         // rad/s
   float spin_ = 0.0f;
+  // attachedRigidbody() as last found (asked several times a step), found again once the world's
+  // version moved on: only a change that moves it on can give another answer.
+  mutable Ref<Rigidbody> attached_;
+  mutable bool attachedFound_ = false;
+  mutable std::uint64_t attachedAt_ = ~std::uint64_t{0};
 };
 
 template <std::derived_from<WheelCollider> T>
