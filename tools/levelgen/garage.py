@@ -13,11 +13,9 @@ body draws the shared material GarageBody<i> that the game makes, so a paint or 
 garage puts on it shows on every part of the body. The same paints, wraps and rims go on the
 level buses (player_bus_fields) so the bus the player drives looks the way it left the garage."""
 
-import json
-import os
 
 import emit
-from kit import LevelError
+from kit import LevelError, read_json
 
 KEYS = ("garage",)
 RIM_STYLES = 6
@@ -67,11 +65,8 @@ def build(desc, kit, folder="."):
     if spec is None:
         return []
     if isinstance(spec, dict) and isinstance(spec.get("catalogue"), str):  # the buses, paints and wraps
-        try:
-            with open(os.path.join(folder, spec["catalogue"]), encoding="utf-8") as f:
-                spec = {**json.load(f), **{k: v for k, v in spec.items() if k != "catalogue"}}
-        except (OSError, ValueError) as e:
-            raise LevelError(f"garage: {spec['catalogue']}: {e}")
+        catalogue = read_json(folder, spec["catalogue"], "garage: ")
+        spec = {**catalogue, **{k: v for k, v in spec.items() if k != "catalogue"}}
     if not isinstance(spec, dict) or not isinstance(spec.get("buses"), list) or not spec["buses"]:
         raise LevelError("garage: needs \"buses\", a list of {\"model\", \"price\"}")
     x, z = spec.get("at", [0, 0])

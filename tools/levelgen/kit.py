@@ -3,10 +3,21 @@ their parts, pivots and bounds, and single meshes with their bounds."""
 
 import json
 import math
+import os
 
 
 class LevelError(Exception):
     """A fault in a level description; the message names the road, placement or area."""
+
+
+def read_json(folder, name, where):
+    """The JSON value of the file `name`, relative to `folder` (a description's other files: its
+    regions, ui files, sites, catalogue). One that cannot be read or parsed fails as "WHERE" + name."""
+    try:
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as e:
+        raise LevelError(f"{where}{name}: {e}")
 
 
 class Kit:

@@ -19,12 +19,11 @@ the station's waiting passengers; "seated": true starts with them in their seats
 the site."""
 
 import json
-import os
 
 import emit
 import geometry as g
 from careerroutes import resample
-from kit import LevelError
+from kit import LevelError, read_json
 
 KEYS = ("missions",)
 ROOT = "Missions"
@@ -134,11 +133,7 @@ def _site(spec, path, folder, where):
         return emit.obj("Site", active=False)
     if not isinstance(spec, dict) or not isinstance(spec.get("file"), str):
         raise LevelError(f"{where}: 'site' is {{\"file\": FILE, \"at\": [x, z]}}")
-    try:
-        with open(os.path.join(folder, spec["file"]), encoding="utf-8") as f:
-            part = json.load(f)
-    except (OSError, ValueError) as e:
-        raise LevelError(f"{where}: site {spec['file']}: {e}")
+    part = read_json(folder, spec["file"], f"{where}: site ")
     site = part.get("objects") if isinstance(part, dict) else None
     if not isinstance(site, list) or not all(isinstance(o, dict) and "name" in o for o in site):
         raise LevelError(f"{where}: site {spec['file']}: 'objects' is a list of scene objects")

@@ -9,10 +9,9 @@ environment, sun, ground, camera, title). Its lists are appended to the descript
 placements, scatter, ui files, ...); its objects are merged key by key, a list inside appended and
 any other value only where the description leaves it unset. A fault names the region's file."""
 
-import json
 import os
 
-from kit import LevelError
+from kit import LevelError, read_json
 
 KEY = "regions"
 SCENE_WIDE = {"name", "seed", "environment", "sun", "ground", "camera", "title", KEY}
@@ -42,11 +41,7 @@ def _merge(into, part, where, path=""):
 def _load(name, folder):
     if not isinstance(name, str) or not name:
         raise LevelError("regions: a list of file names, relative to the description")
-    try:
-        with open(os.path.join(folder, name), encoding="utf-8") as f:
-            part = json.load(f)
-    except (OSError, ValueError) as e:
-        raise LevelError(f"regions: {name}: {e}")
+    part = read_json(folder, name, "regions: ")
     if not isinstance(part, dict):
         raise LevelError(f"regions: {name}: a region is a JSON object")
     wide = sorted(set(part) & SCENE_WIDE)

@@ -8,11 +8,9 @@ A widget is {"name", "kind", "rect", "anchor", ...}; README.md ("UI") lists its 
 and sizes are units of the 1280x720 reference canvas, +x right and +y up, as the RectTransform
 reads them. A fault names the widget by its path: "widget 'Canvas/RoutePanel/Row0': ..."."""
 
-import json
-import os
 
 import emit
-from kit import LevelError
+from kit import LevelError, read_json
 
 
 def _hex(rgb, alpha=1.0):
@@ -261,11 +259,7 @@ def _load(value, folder):
         return value, ""
     if not isinstance(value, str) or not value:
         raise LevelError("ui: a file name or {\"canvas\", \"widgets\", \"objects\"}")
-    try:
-        with open(os.path.join(folder, value), encoding="utf-8") as f:
-            loaded = json.load(f)
-    except (OSError, ValueError) as e:
-        raise LevelError(f"ui: {value}: {e}")
+    loaded = read_json(folder, value, "ui: ")
     if not isinstance(loaded, dict):
         raise LevelError(f"ui: {value}: a ui file is a JSON object")
     return loaded, f"{value}: "
