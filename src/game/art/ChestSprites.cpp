@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Assets.h"
+#include "game/art/SpritePainter.h"
 
 namespace game::art {
 
@@ -16,62 +17,29 @@ namespace {
 
 constexpr int kSize = 128;
 
-// Coverage of a point `d` pixels outside a shape (negative inside), over one pixel.
-float Cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
-
-// Signed distance to an axis-aligned box centred on `c` with half extents `h`.
-float Box(glm::vec2 p, glm::vec2 c, glm::vec2 h) {
-  const glm::vec2 q = glm::abs(p - c) - h;
-  return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f);
-}
-
-// `colour` over `pixel` (straight alpha), so a see-through glow keeps its own colour on the
-// clear background instead of darkening towards black.
-void Paint(glm::vec4& pixel, const glm::vec4& colour, float cover) {
-  const float a = colour.a * cover;
-  const float out = a + pixel.a * (1.0f - a);
-  if (out <= 0.0f) return;
-  const glm::vec3 rgb = (glm::vec3(colour) * a + glm::vec3(pixel) * pixel.a * (1.0f - a)) / out;
-  pixel = glm::vec4(rgb, out);
-}
-
 // Frame `f` of 0..3: the lid turns up about its back edge and the gold inside shows more.
 std::shared_ptr<engine::Sprite> Frame(int f) {
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = "Chest" + std::to_string(f);
-  texture->width = texture->height = kSize;
-  texture->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
   const float open = static_cast<float>(f) / static_cast<float>(kChestFrames - 1);
   const glm::vec4 wood(0.62f, 0.36f, 0.14f, 1.0f), dark(0.38f, 0.2f, 0.07f, 1.0f), band(1.0f, 0.78f, 0.2f, 1.0f),
       gold(1.0f, 0.86f, 0.25f, 1.0f), glow(1.0f, 0.95f, 0.6f, 0.55f);
   const float lidAngle = open * 1.9f;  // radians the lid has turned
   const glm::vec2 hinge(28.0f, 70.0f);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(kSize - y) - 0.5f);  // y up
-      glm::vec4 c(0.0f);
-      if (open > 0.0f) Paint(c, glow, Cover(glm::length(p - glm::vec2(64.0f, 78.0f)) - 26.0f - 14.0f * open));
-      Paint(c, gold, Cover(Box(p, {64.0f, 72.0f}, {32.0f, 6.0f * open})));
-      Paint(c, dark, Cover(Box(p, {64.0f, 44.0f}, {38.0f, 26.0f})));
-      Paint(c, wood, Cover(Box(p, {64.0f, 44.0f}, {35.0f, 23.0f})));
-      Paint(c, band, Cover(Box(p, {64.0f, 44.0f}, {6.0f, 23.0f})));
-      // The lid in its own frame, turned about the hinge at the back.
-      const glm::vec2 r = p - hinge;
-      const float cs = std::cos(-lidAngle), sn = std::sin(-lidAngle);
-      const glm::vec2 lid = glm::vec2(cs * r.x - sn * r.y, sn * r.x + cs * r.y) + hinge;
-      Paint(c, dark, Cover(Box(lid, {64.0f, 80.0f}, {39.0f, 11.0f})));
-      Paint(c, wood, Cover(Box(lid, {64.0f, 80.0f}, {36.0f, 8.0f})));
-      Paint(c, band, Cover(Box(lid, {64.0f, 80.0f}, {6.0f, 8.0f})));
-      const size_t i = (static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4;
-      for (int k = 0; k < 4; ++k)
-        texture->rgba[i + static_cast<size_t>(k)] =
-            static_cast<std::uint8_t>(std::lround(std::clamp(c[k], 0.0f, 1.0f) * 255.0f));
-    }
-  }
-  auto sprite = std::make_shared<engine::Sprite>();
-  sprite->name = texture->name;
-  sprite->texture = std::move(texture);
-  return sprite;
+  return Picture("Chest" + std::to_string(f), kSize, kSize, [&](glm::vec2 p) {
+    glm::vec4 c(0.0f);
+    if (open > 0.0f) Paint(c, glow, Cover(glm::length(p - glm::vec2(64.0f, 78.0f)) - 26.0f - 14.0f * open));
+    Paint(c, gold, Cover(Box(p, {64.0f, 72.0f}, {32.0f, 6.0f * open})));
+    Paint(c, dark, Cover(Box(p, {64.0f, 44.0f}, {38.0f, 26.0f})));
+    Paint(c, wood, Cover(Box(p, {64.0f, 44.0f}, {35.0f, 23.0f})));
+    Paint(c, band, Cover(Box(p, {64.0f, 44.0f}, {6.0f, 23.0f})));
+    // The lid in its own frame, turned about the hinge at the back.
+    const glm::vec2 r = p - hinge;
+    const float cs = std::cos(-lidAngle), sn = std::sin(-lidAngle);
+    const glm::vec2 lid = glm::vec2(cs * r.x - sn * r.y, sn * r.x + cs * r.y) + hinge;
+    Paint(c, dark, Cover(Box(lid, {64.0f, 80.0f}, {39.0f, 11.0f})));
+    Paint(c, wood, Cover(Box(lid, {64.0f, 80.0f}, {36.0f, 8.0f})));
+    Paint(c, band, Cover(Box(lid, {64.0f, 80.0f}, {6.0f, 8.0f})));
+    return c;
+  });
 }
 
 }  // namespace
